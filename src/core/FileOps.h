@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+
+// The few file-system calls a safe save makes. Tests substitute one that fails at a
+// chosen step; the program uses systemFileOps().
+class FileOps {
+public:
+    virtual ~FileOps() = default;
+    // Creates a new file that must not exist yet; returns a handle, or -1.
+    virtual int createNew(const std::filesystem::path& path) = 0;
+    // Returns the number of bytes written, or -1.
+    virtual long write(int handle, const uint8_t* data, size_t n) = 0;
+    virtual bool sync(int handle) = 0;
+    virtual bool close(int handle) = 0;
+    virtual bool replace(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    virtual bool syncFolder(const std::filesystem::path& folder) = 0;
+    virtual void remove(const std::filesystem::path& path) = 0;
+};
+
+FileOps& systemFileOps();
