@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -15,6 +16,12 @@ public:
             fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         } while (fd < 0 && errno == EINTR);
         return fd;
+    }
+
+    bool copyPermissions(const std::filesystem::path& from, int handle) override {
+        struct stat st {};
+        if (::stat(from.c_str(), &st) != 0) return errno == ENOENT;
+        return ::fchmod(handle, st.st_mode & 0777) == 0;
     }
 
     long write(int handle, const uint8_t* data, size_t n) override {

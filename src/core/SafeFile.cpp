@@ -32,6 +32,11 @@ bool SafeFile::open() {
         failed_ = true;
         return false;
     }
+    if (!ops_.copyPermissions(target_, handle_)) {
+        discard();
+        failed_ = true;
+        return false;
+    }
     buffer_.reserve(kBufferSize);
     return true;
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/FieldIO.h"
+
+// Identifiers of value-list entries chosen for a record (categories, keywords, regions,
+// sound versions, subtitles). In the file: count UInt4, then each identifier as UInt4.
+using TNIdList = std::vector<int32_t>;
+
+// New entries are 0 until the caller fills them; false for a negative count or when memory runs out.
+bool resizeIdList(TNIdList& ids, int32_t count);
+
+// A count the rest of the input cannot hold fails before anything is allocated.
+bool readIdList(FieldReader& r, TNIdList& ids);
+void writeIdList(FieldWriter& w, const TNIdList& ids);

@@ -1,0 +1,54 @@
+#include "catalogue/TNMediaItem.h"
+
+#include <algorithm>
+#include <new>
+
+#include "catalogue/MediaEnums.h"
+
+void TNMediaItem::reset(const Clock& clock) {
+    *this = TNMediaItem();
+    const LocalTime now = clock.now();
+    Vytvoreno.setDateTime(now);
+    DatumPorizeni.setDate(now);
+    DatumVydani.year = 0;
+}
+
+void TNMediaItem::setType(int32_t typ) {
+    switch (typ) {
+        case media_enums::kAudio:
+            part_.emplace<TNMediaAudio>();
+            break;
+        case media_enums::kVideo:
+            part_.emplace<TNMediaVideo>();
+            break;
+        case media_enums::kKniha:
+            part_.emplace<TNMediaKniha>();
+            break;
+        default:
+            part_.emplace<std::monostate>();
+    }
+    Typ = typ;
+}
+
+bool TNMediaItem::copyFrom(const TNMediaItem& source, bool withIdentifiers) {
+    try {
+        TNMediaItem copy(source);
+        if (!withIdentifiers) {
+            copy.ID = ID;
+            copy.IDPujcky = IDPujcky;
+        }
+        *this = std::move(copy);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+bool TNMediaItem::containsText(std::string_view text, int selector) const {
+    static constexpr std::array<TNString TNMediaItem::*, 7> kScopes = {
+        &TNMediaItem::Nazev,    &TNMediaItem::PuvodniNazev, &TNMediaItem::Interpret, &TNMediaItem::Popis,
+        &TNMediaItem::Poznamka, &TNMediaItem::Jazyk,        &TNMediaItem::ZemePuvodu};
+    if (selector == 0) return std::ranges::any_of(kScopes, [&](auto field) { return (this->*field).contains(text); });
+    if (selector < 1 || selector > static_cast<int>(kScopes.size())) return false;
+    return (this->*kScopes[static_cast<size_t>(selector - 1)]).contains(text);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "catalogue/TNSubList.h"
+#include "core/FieldIO.h"
+#include "core/TNString.h"
+
+// One cover picture of a record: the file in the covers folder and its stored thumbnail.
+struct TNMediaObal {
+    static constexpr uint32_t kMinBytes = 10;
+
+    TNString Soubor;  // "img<number>.jpg" in the covers folder; empty without a picture
+    TNString Nahled;  // JPEG bytes of the thumbnail, stored as they are
+    TNString Nazev;
+    TNString Poznamka;
+
+    bool read(FieldReader& r);
+    void write(FieldWriter& w) const;
+    friend bool operator==(const TNMediaObal&, const TNMediaObal&) = default;
+};
+
+// The first cover is the record's main picture.
+using TNMediaObaly = TNSubList<TNMediaObal, 8>;

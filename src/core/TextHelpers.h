@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/TNString.h"
+
+// Small text and number helpers used across the program. Texts are Windows-1250 bytes.
+
+// The decimal number formed by the text's digits, every other byte ignored ("12 a3" is 123,
+// "" is 0). A number too large for 32 bits stays at INT32_MAX.
+int32_t digitsValue(std::string_view text);
+
+// Money is an integer number of hellers (hundredths of a crown).
+struct Money {
+    int32_t crowns = 0;
+    int32_t hellers = 0;
+};
+
+// crowns * 100 + hellers; an amount beyond 32 bits stays at the nearest limit.
+int32_t joinMoney(int32_t crowns, int32_t hellers);
+// The exact inverse of joinMoney for every amount it can give.
+Money splitMoney(int32_t amount);
+
+// Space becomes '+', A-Z a-z 0-9 stay, every other byte becomes %XX (upper-case hex).
+TNString urlEncode(std::string_view text);
+
+// Replaces the Czech accented letters by their base letters; other bytes stay.
+void stripDiacritics(TNString& text);
+
+// True when the text holds a byte that is not among the allowed ones.
+bool hasForeignCharacter(std::string_view text, std::string_view allowed);

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "core/ByteStream.h"
+#include "core/FieldIO.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+class FileInputTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.ok()); }
+    TempFolder folder;
+};
+
+TEST_F(FileInputTest, RemainingCountsDownToTheEnd) {
+    const auto path = folder / "data.bin";
+    writeFileBytes(path, "0123456789");
+    FileInput in;
+    ASSERT_TRUE(in.open(path));
+    EXPECT_EQ(in.remaining(), 10u);
+
+    std::array<uint8_t, 16> buffer{};
+    EXPECT_EQ(in.read(buffer.data(), 3), 3u);
+    EXPECT_EQ(in.remaining(), 7u);
+    EXPECT_EQ(in.read(buffer.data(), buffer.size()), 7u);
+    EXPECT_EQ(buffer[6], '9');
+    EXPECT_EQ(in.remaining(), 0u);
+    EXPECT_EQ(in.read(buffer.data(), 1), 0u);
+}
+
+TEST_F(FileInputTest, RefusesWhatIsNotARegularFile) {
+    FileInput in;
+    EXPECT_FALSE(in.open(folder.path()));
+    EXPECT_FALSE(in.isOpen());
+    EXPECT_FALSE(in.open(folder / "missing.dtb"));
+    EXPECT_FALSE(in.isOpen());
+    EXPECT_EQ(in.remaining(), 0u);
+}
+
+TEST_F(FileInputTest, TextClaimingMoreThanTheFileIsRefused) {
+    const auto path = folder / "short.bin";
+    writeFileBytes(path, std::string_view("\x10\x00\x00\x00"
+                                          "abc",
+                                          7));
+    FileInput in;
+    ASSERT_TRUE(in.open(path));
+    FieldReader r(in);
+    TNString s;
+    EXPECT_FALSE(r.text32(s));
+    EXPECT_EQ(s.length(), 0);
+}
+
+}  // namespace

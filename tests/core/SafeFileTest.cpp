@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/SafeFile.h"
+#include "support/CaseName.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+enum class Step { Never, CreateNew, CopyPermissions, Write, ShortWrite, Sync, Close, Replace };
+
+// The real file system, except that one step fails: from its fromCall-th call on for
+// writes, at every call for the other steps.
+class FailingFileOps final : public FileOps {
+public:
+    explicit FailingFileOps(Step step = Step::Never, int fromCall = 1) : step_(step), fromCall_(fromCall) {}
+
+    int createNew(const fs::path& path) override {
+        created.push_back(path);
+        return failing(Step::CreateNew) ? -1 : real_.createNew(path);
+    }
+    bool copyPermissions(const fs::path& from, int handle) override {
+        return !failing(Step::CopyPermissions) && real_.copyPermissions(from, handle);
+    }
+    long write(int handle, const uint8_t* data, size_t n) override {
+        if (++writes_ >= fromCall_) {
+            if (failing(Step::Write)) return -1;
+            if (failing(Step::ShortWrite)) return real_.write(handle, data, n / 2);
+        }
+        return real_.write(handle, data, n);
+    }
+    bool sync(int handle) override { return !failing(Step::Sync) && real_.sync(handle); }
+    bool close(int handle) override {
+        const bool closed = real_.close(handle);  // the handle is gone either way
+        return !failing(Step::Close) && closed;
+    }
+    bool replace(const fs::path& from, const fs::path& to) override {
+        return !failing(Step::Replace) && real_.replace(from, to);
+    }
+    bool syncFolder(const fs::path& folder) override { return real_.syncFolder(folder); }
+    void remove(const fs::path& path) override { real_.remove(path); }
+
+    bool failed = false;  // the chosen step was reached and failed
+    std::vector<fs::path> created;
+
+private:
+    bool failing(Step s) {
+        if (s == step_) failed = true;
+        return s == step_;
+    }
+
+    FileOps& real_ = systemFileOps();
+    Step step_;
+    int fromCall_;
+    int writes_ = 0;
+};
+
+size_t openHandles() {
+    return static_cast<size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{}));
+}
+
+std::string pattern(size_t n, char seed) {
+    std::string s(n, '\0');
+    for (size_t i = 0; i < n; ++i) s[i] = static_cast<char>(seed + static_cast<char>(i % 251));
+    return s;
+}
+
+std::function<bool(FieldWriter&)> writing(std::string bytes) {
+    return [bytes](FieldWriter& w) {
+        w.raw(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        return true;
+    };
+}
+
+// Many small writes around one larger than the write buffer, so the buffered and
+// the direct path both reach the file, in order.
+const std::string kSmallPart = pattern(100'000, 'a');
+const std::string kBigPart = pattern(150'000, 'B');
+const std::string kLargeContent = kSmallPart + kBigPart + kSmallPart;
+
+bool writeLarge(FieldWriter& w) {
+    const auto piece = [&](std::string_view s, size_t chunk) {
+        for (size_t at = 0; at < s.size(); at += chunk)
+            w.raw(reinterpret_cast<const uint8_t*>(s.data() + at), std::min(chunk, s.size() - at));
+    };
+    piece(kSmallPart, 1000);
+    piece(kBigPart, kBigPart.size());
+    piece(kSmallPart, 1000);
+    return true;
+}
+
+class SafeFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.ok());
+        writeFileBytes(target, kOld);
+    }
+
+    // The save failed and left exactly the old file behind.
+    void expectUntouched() {
+        EXPECT_EQ(readFileBytes(target), kOld);
+        EXPECT_EQ(folder.entries(), std::vector<std::string>{"catalogue.dtb"});
+    }
+
+    const std::string kOld = "old catalogue\0with binary\xFF bytes"s;
+    TempFolder folder;
+    const fs::path target = folder / "catalogue.dtb";
+};
+
+TEST_F(SafeFileTest, SuccessReplacesTheTargetAndLeavesNothingElse) {
+    FailingFileOps ops;
+    ASSERT_TRUE(saveSafely(target, writeLarge, ops));
+    EXPECT_EQ(readFileBytes(target), kLargeContent);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"catalogue.dtb"});
+    // A rename is atomic only within one file system: the new file starts beside the target.
+    ASSERT_FALSE(ops.created.empty());
+    EXPECT_EQ(ops.created.front().parent_path(), folder.path());
+}
+
+TEST_F(SafeFileTest, CreatesATargetThatDidNotExist) {
+    const auto fresh = folder / "contacts.dat";
+    ASSERT_TRUE(saveSafely(fresh, writing("new")));
+    EXPECT_EQ(readFileBytes(fresh), "new");
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"catalogue.dtb", "contacts.dat"}));
+}
+
+TEST_F(SafeFileTest, FailingBodyLeavesTheTargetUntouched) {
+    EXPECT_FALSE(saveSafely(target, [](FieldWriter& w) {
+        w.text8("half a record");
+        return false;
+    }));
+    expectUntouched();
+}
+
+TEST_F(SafeFileTest, MissingFolderFailsWithoutCreatingIt) {
+    const auto missing = folder / "no such folder";
+    EXPECT_FALSE(saveSafely(missing / "x.dtb", writing("new")));
+    EXPECT_FALSE(fs::exists(missing));
+    expectUntouched();
+}
+
+struct FailingStepCase {
+    const char* name;
+    Step step;
+    int fromCall;
+};
+
+class SafeFileFailingStep : public SafeFileTest, public testing::WithParamInterface<FailingStepCase> {};
+
+TEST_P(SafeFileFailingStep, KeepsTheOldFileAndCleansUp) {
+    const size_t handlesBefore = openHandles();
+    FailingFileOps ops(GetParam().step, GetParam().fromCall);
+    EXPECT_FALSE(saveSafely(target, writeLarge, ops));
+    EXPECT_TRUE(ops.failed) << "the save never reached the failing step";
+    expectUntouched();
+    EXPECT_EQ(openHandles(), handlesBefore);
+}
+
+// The large content reaches the file in five writes: two buffered, the big part directly,
+// one buffered, and the rest when committing.
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SafeFileFailingStep,
+    testing::Values(FailingStepCase{"CreateNew", Step::CreateNew, 1},
+                    FailingStepCase{"CopyPermissions", Step::CopyPermissions, 1},
+                    FailingStepCase{"FirstWrite", Step::Write, 1}, FailingStepCase{"DirectWrite", Step::Write, 3},
+                    FailingStepCase{"WriteAtCommit", Step::Write, 5},
+                    FailingStepCase{"ShortFirstWrite", Step::ShortWrite, 1},
+                    FailingStepCase{"ShortDirectWrite", Step::ShortWrite, 3},
+                    FailingStepCase{"ShortWriteAtCommit", Step::ShortWrite, 5}, FailingStepCase{"Sync", Step::Sync, 1},
+                    FailingStepCase{"Close", Step::Close, 1}, FailingStepCase{"Replace", Step::Replace, 1}),
+    CaseName());
+
+TEST_F(SafeFileTest, KeepsThePermissionBitsOfTheTarget) {
+    for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0755), fs::perms(0444)}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        fs::permissions(target, mode);
+        ASSERT_TRUE(saveSafely(target, writing("new")));
+        EXPECT_EQ(fs::status(target).permissions(), mode);
+    }
+}
+
+// Permission bits of a folder, restored when the test ends so the folder can be removed.
+class FolderMode {
+public:
+    FolderMode(fs::path folder, fs::perms mode) : folder_(std::move(folder)), old_(fs::status(folder_).permissions()) {
+        fs::permissions(folder_, mode);
+    }
+    ~FolderMode() { fs::permissions(folder_, old_); }
+
+private:
+    fs::path folder_;
+    fs::perms old_;
+};
+
+TEST_F(SafeFileTest, ReadOnlyFolderFails) {
+    const FolderMode readOnly(folder.path(), fs::perms(0555));
+    const auto probe = folder / "probe";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        fs::remove(probe);
+        GTEST_SKIP() << "folder permissions do not stop this user (root) from writing";
+    }
+    EXPECT_FALSE(saveSafely(target, writing("new")));
+    expectUntouched();
+}
+
+// A tmpfs of 64 KiB mounted over a folder, unmounted at the end.
+class SmallFilesystem {
+public:
+    explicit SmallFilesystem(fs::path at) : at_(std::move(at)) {
+        fs::create_directory(at_);
+        mounted_ = ::mount("tmpfs", at_.c_str(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~SmallFilesystem() {
+        if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+
+private:
+    fs::path at_;
+    bool mounted_ = false;
+};
+
+TEST(SafeFileFullDisk, FullFilesystemFailsAndKeepsTheOldFile) {
+    TempFolder folder;
+    ASSERT_TRUE(folder.ok());
+    const SmallFilesystem disk(folder / "disk");
+    if (!disk.mounted()) GTEST_SKIP() << "mounting a small tmpfs is not permitted here";
+    const auto target = folder / "disk" / "catalogue.dtb";
+
+    ASSERT_TRUE(saveSafely(target, writing("small catalogue")));
+    EXPECT_FALSE(saveSafely(target, writeLarge));
+    EXPECT_EQ(readFileBytes(target), "small catalogue");
+    EXPECT_EQ(fs::directory_iterator(target.parent_path())->path(), target);
+    EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), fs::directory_iterator{}), 1);
+
+    // The failed attempt gave its space back.
+    EXPECT_TRUE(saveSafely(target, writing(pattern(20'000, 'x'))));
+}
+
+}  // namespace
