@@ -1,5 +1,7 @@
 #include "catalogue/CatalogueColumnSets.h"
 
+#include <utility>
+
 #include "catalogue/CataloguePresets.h"
 
 size_t CatalogueColumnSets::presetSlot(int32_t index) {

@@ -109,9 +109,11 @@ bool TNMediaItem::readKindPart(FieldReader& r, int version) {
 }
 
 void TNMediaItem::writeKindPart(FieldWriter& w) const {
-    if (Typ < media_enums::kAudio || Typ > media_enums::kKniha) return;
+    // Decided by the Typ the reader will see, which keeps only the low two bytes.
+    const int32_t storedTyp = static_cast<uint16_t>(Typ);
+    if (storedTyp < media_enums::kAudio || storedTyp > media_enums::kKniha) return;
     // A part that does not match Typ (set without setType) is left out as the reader allows.
-    const bool held = static_cast<int32_t>(part_.index()) == Typ;
+    const bool held = static_cast<int32_t>(part_.index()) == storedTyp;
     w.boolean(held);
     if (!held) return;
     if (const TNMediaAudio* part = audio()) part->write(w);

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "core/Cp1250.h"
+#include "core/RemoveMarked.h"
 
 namespace {
 constexpr const char* kApplication = "Orvanta Lumidex";
@@ -83,21 +84,7 @@ void TNMediaList::swapRecords(int32_t first, int32_t second) {
 }
 
 void TNMediaList::removeMarkedRecords() {
-    // A marked record swaps with the last unmarked record behind it, so the kept records
-    // end up in front and the marked ones can be dropped from the end.
-    size_t end = records_.size();
-    for (size_t i = 0; i < end; ++i) {
-        if (!records_[i]->KVymazani) continue;
-        while (end > i + 1 && records_[end - 1]->KVymazani) --end;
-        if (end <= i + 1) {
-            end = i;
-            break;
-        }
-        std::swap(records_[i], records_[end - 1]);
-        --end;
-    }
-    while (end > 0 && records_[end - 1]->KVymazani) --end;
-    records_.resize(end);
+    removeMarked(records_, [](const std::unique_ptr<TNMediaItem>& item) { return item->KVymazani; });
 }
 
 void TNMediaList::assignMissingIdentifiers() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "catalogue/CoverPicture.h"
 #include "catalogue/TNSubList.h"
 #include "core/FieldIO.h"
 #include "core/TNString.h"
@@ -14,6 +15,9 @@ struct TNMediaObal {
     TNString Nahled;  // JPEG bytes of the thumbnail, stored as they are
     TNString Nazev;
     TNString Poznamka;
+
+    // Built from Nahled on demand; never stored.
+    mutable CoverPictureCache pictures;
 
     bool read(FieldReader& r);
     void write(FieldWriter& w) const;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 bool TNSloupce::resize(int32_t count) {
     if (count < 0) return false;

@@ -1,6 +1,8 @@
 #include "core/Cp1250.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -60,10 +62,25 @@ std::optional<char32_t> decodeUtf8(std::string_view s, size_t& i) {
     return cp;
 }
 
+// The upper half of the code page ordered by code point, for the way back.
+struct Reverse {
+    char16_t cp;
+    unsigned char byte;
+};
+constexpr std::array<Reverse, 128> makeReverse() {
+    std::array<Reverse, 128> r{};
+    for (size_t i = 0; i < 128; ++i) r[i] = {kUpper[i], static_cast<unsigned char>(0x80 + i)};
+    for (size_t i = 1; i < r.size(); ++i)  // insertion sort: constexpr and tiny
+        for (size_t j = i; j > 0 && r[j - 1].cp > r[j].cp; --j) std::swap(r[j - 1], r[j]);
+    return r;
+}
+constexpr std::array<Reverse, 128> kReverse = makeReverse();
+
 std::optional<unsigned char> encodeByte(char32_t cp) {
     if (cp < 0x80) return static_cast<unsigned char>(cp);
-    for (size_t b = 0; b < kUpper.size(); ++b)
-        if (kUpper[b] == cp) return static_cast<unsigned char>(0x80 + b);
+    const auto it = std::lower_bound(kReverse.begin(), kReverse.end(), cp,
+                                     [](const Reverse& r, char32_t c) { return r.cp < c; });
+    if (it != kReverse.end() && it->cp == cp) return it->byte;
     return std::nullopt;
 }
 

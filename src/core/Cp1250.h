@@ -11,6 +11,7 @@ namespace cp1250 {
 
 std::string toUtf8(std::string_view text);
 inline std::string toUtf8(const TNString& text) { return toUtf8(text.view()); }
+inline std::string toUtf8(const std::string& text) { return toUtf8(std::string_view(text)); }
 
 // Nothing when the UTF-8 is malformed or holds a character Windows-1250 cannot.
 std::optional<TNString> fromUtf8(std::string_view utf8);

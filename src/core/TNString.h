@@ -12,6 +12,8 @@ public:
     TNString() = default;
     TNString(std::string_view bytes) : bytes_(bytes) {}  // NOLINT: bytes convert freely
     TNString(const char* text) : bytes_(text ? text : "") {}  // NOLINT
+    TNString(const std::string& bytes) : bytes_(bytes) {}      // NOLINT
+    TNString(std::string&& bytes) : bytes_(std::move(bytes)) {}  // NOLINT
 
     int32_t length() const { return static_cast<int32_t>(bytes_.size()); }
     bool empty() const { return bytes_.empty(); }

@@ -1,12 +1,11 @@
 #include "lending/TNMediaPujcky.h"
 
-#include <cstddef>
 #include <limits>
 #include <new>
 #include <stdexcept>
-#include <utility>
 
 #include "catalogue/LoansOverviewColumns.h"
+#include "core/RemoveMarked.h"
 
 TNMediaPujcky::TNMediaPujcky() { reset(); }
 
@@ -80,18 +79,7 @@ int32_t TNMediaPujcky::activeLoanOf(int32_t recordId, const RecordLoanId& record
 }
 
 void TNMediaPujcky::removeMarked() {
-    size_t end = loans_.size();
-    for (size_t i = 0; i < end; ++i) {
-        if (!loans_[i].removalMark) continue;
-        while (end > i + 1 && loans_[end - 1].removalMark) --end;
-        if (end == i + 1) {
-            end = i;
-            break;
-        }
-        std::swap(loans_[i], loans_[end - 1]);
-        --end;
-    }
-    loans_.erase(loans_.begin() + static_cast<std::ptrdiff_t>(end), loans_.end());
+    ::removeMarked(loans_, [](const TNMediaPujcka& loan) { return loan.removalMark; });
     markViewsStale();
 }
 

@@ -71,8 +71,8 @@ public:
 
     // Block versions 1-3. A damaged block fails the reader and leaves the list as it was.
     bool readBlock(FieldReader& r);
-    // Version 3. False, with nothing written, when a loan holds a value the file cannot store
-    // (see firstUnstorableLoan), or when the writer fails.
+    // Version 3. False when the writer fails, or, before anything is written, when a loan holds
+    // a value the file cannot store (see firstUnstorableLoan): a save must fail, not alter it.
     bool writeBlock(FieldWriter& w);
     // Index of the first loan the block cannot store as it is, or -1.
     int32_t firstUnstorableLoan() const;

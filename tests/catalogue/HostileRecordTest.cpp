@@ -60,7 +60,6 @@ TEST(HostileRecord, DamagedFieldsFailTheRead) {
     const auto id = [](TNIdList& list) { list = {0x44332211, 0x77665544}; };
     const std::vector<uint8_t> idMarker = {0x11, 0x22, 0x33, 0x44, 0x44, 0x55, 0x66, 0x77};
     const std::vector<uint8_t> huge = {0xFF, 0xFF, 0xFF, 0xFF};
-    const std::vector<uint8_t> manyItems = {0xF5, 0x01, 0, 0};  // 501, one above the cast capacity
     const std::vector<Damage> cases = {
         {"category count beyond the input",
          kKniha,
@@ -105,12 +104,6 @@ TEST(HostileRecord, DamagedFieldsFailTheRead) {
          complemented(kMarker),
          -2 - 4 - 2,
          {0x02, 0x00}},
-        {"cast above its capacity", kVideo,
-         [](TNMediaItem& m) {
-             m.video()->Postavy.add();
-             m.video()->Postavy[0].Herec = kMarker;
-         },
-         complemented(kMarker), -1 - 1 - 4, manyItems},
         {"medium count beyond the input", kVideo,
          [](TNMediaItem& m) {
              m.video()->Media.add(TNString("dvd"));
@@ -132,6 +125,35 @@ TEST(HostileRecord, DamagedFieldsFailTheRead) {
         // Room behind the record, as if more records followed, so only the checks stop the read.
         bytes.resize(bytes.size() + 4096, 0);
         EXPECT_FALSE(readFrom(bytes, back, 2).ok) << c.what;
+    }
+}
+
+// The model itself does not refuse long lists (the editors do), so such a record can be written;
+// reading it back must refuse the list that exceeds its capacity.
+TEST(HostileRecord, ListsAboveTheirCapacityAreRefused) {
+    struct Case {
+        const char* what;
+        int32_t typ;
+        std::function<bool(TNMediaItem&, int32_t)> grow;
+        int32_t capacity;
+    };
+    const Case cases[] = {
+        {"covers", kNoKind, [](TNMediaItem& m, int32_t n) { return m.Obaly.resize(n); }, 8},
+        {"cast", kVideo, [](TNMediaItem& m, int32_t n) { return m.video()->Postavy.resize(n); }, 500},
+        {"chapters", kKniha, [](TNMediaItem& m, int32_t n) { return m.kniha()->Kapitoly.resize(n); }, 500},
+        {"media", kAudio, [](TNMediaItem& m, int32_t n) { return m.audio()->Media.resize(n); }, 100},
+        {"tracks", kVideo,
+         [](TNMediaItem& m, int32_t n) { return m.video()->Media.resize(1) && m.video()->Media[0].Stopy.resize(n); },
+         500},
+    };
+    for (const Case& c : cases) {
+        for (const int32_t n : {c.capacity, c.capacity + 1}) {
+            TNMediaItem m;
+            m.setType(c.typ);
+            ASSERT_TRUE(c.grow(m, n));
+            TNMediaItem back;
+            EXPECT_EQ(readFrom(bytesOf(m), back, 2).ok, n == c.capacity) << c.what << " " << n;
+        }
     }
 }
 

@@ -65,6 +65,23 @@ TEST(RecordFile, AKindPartLeftOutReadsAsAnEmptyPart) {
     EXPECT_EQ(back, next);
 }
 
+// Typ keeps its low two bytes in the file; the kind part must follow what the reader sees.
+TEST(RecordFile, ATypeWiderThanItsFieldKeepsTheStreamInStep) {
+    TNMediaItem wide;
+    wide.setType(0x10000 + kAudio);
+    TNMediaItem next;
+    next.Nazev = "next";
+    const auto bytes = Bytes().append(bytesOf(wide)).append(bytesOf(next)).bytes();
+
+    MemoryInput in(bytes);
+    FieldReader r(in);
+    TNMediaItem back;
+    ASSERT_TRUE(back.read(r, 2));
+    EXPECT_EQ(back.Typ, kAudio);
+    ASSERT_TRUE(back.read(r, 2));
+    EXPECT_EQ(back, next);
+}
+
 TEST(RecordFile, UnknownVersionsAreRefused) {
     const auto bytes = bytesOf(TNMediaItem());
     for (const int version : {0, 3}) {

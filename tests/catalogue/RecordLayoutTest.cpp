@@ -44,10 +44,9 @@ TNMediaItem bookRecord() {
     m.IDPujcky = 42;
     m.Pujcovne = 500;
     m.Obaly.add();
-    m.Obaly[0] = {.Soubor = "img1.jpg",
-                  .Nahled = TNString(std::string_view("\xFF\xD8\x00\x01", 4)),
-                  .Nazev = "Front",
-                  .Poznamka = ""};
+    m.Obaly[0].Soubor = "img1.jpg";
+    m.Obaly[0].Nahled = TNString(std::string_view("\xFF\xD8\x00\x01", 4));
+    m.Obaly[0].Nazev = "Front";
     m.Homepage = "h";
     m.FanClubHomepage = "f";
     m.Umisteni = "shelf";

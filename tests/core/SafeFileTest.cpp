@@ -102,20 +102,21 @@ bool writeLarge(FieldWriter& w) {
     return true;
 }
 
+const std::string kOldBytes = "old catalogue\0with binary\xFF bytes"s;
+
 class SafeFileTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.ok());
-        writeFileBytes(target, kOld);
+        writeFileBytes(target, kOldBytes);
     }
 
     // The save failed and left exactly the old file behind.
     void expectUntouched() {
-        EXPECT_EQ(readFileBytes(target), kOld);
+        EXPECT_EQ(readFileBytes(target), kOldBytes);
         EXPECT_EQ(folder.entries(), std::vector<std::string>{"catalogue.dtb"});
     }
 
-    const std::string kOld = "old catalogue\0with binary\xFF bytes"s;
     TempFolder folder;
     const fs::path target = folder / "catalogue.dtb";
 };
@@ -212,7 +213,7 @@ TEST_F(SafeFileTest, ReadOnlyFolderFails) {
     if (fd >= 0) {
         ::close(fd);
         fs::remove(probe);
-        GTEST_SKIP() << "folder permissions do not stop this user (root) from writing";
+        GTEST_SKIP() << "this user (root) writes into read-only folders";
     }
     EXPECT_FALSE(saveSafely(target, writing("new")));
     expectUntouched();
@@ -245,8 +246,7 @@ TEST(SafeFileFullDisk, FullFilesystemFailsAndKeepsTheOldFile) {
     ASSERT_TRUE(saveSafely(target, writing("small catalogue")));
     EXPECT_FALSE(saveSafely(target, writeLarge));
     EXPECT_EQ(readFileBytes(target), "small catalogue");
-    EXPECT_EQ(fs::directory_iterator(target.parent_path())->path(), target);
-    EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), fs::directory_iterator{}), 1);
+    EXPECT_EQ(folderEntries(folder / "disk"), std::vector<std::string>{"catalogue.dtb"});
 
     // The failed attempt gave its space back.
     EXPECT_TRUE(saveSafely(target, writing(pattern(20'000, 'x'))));

@@ -1,0 +1,78 @@
+// The catalogue file's content, block by block, independent of where the bytes come from.
+#include "document/CatalogueFile.h"
+
+#include <new>
+
+#include "core/AppIdentity.h"
+
+namespace catalogue_file {
+
+namespace {
+
+// The fewest bytes a record of either version takes; a record count the rest of the file
+// cannot hold is damage, found before anything is allocated.
+constexpr uint32_t kMinRecordBytes = 60;
+
+bool readValueLists(TNMediaList& list, FieldReader& r, int version) {
+    if (!list.kategorie.list.read(r) || !list.keywords.list.read(r)) return false;
+    if (version == 1) return true;  // the video lists keep the defaults
+    return list.regiony.list.read(r) && list.zvuky.list.read(r) && list.titulky.list.read(r);
+}
+
+bool readRecords(TNMediaList& list, FieldReader& r, uint32_t count, int version) {
+    if (!r.countFits(count, kMinRecordBytes, kMaxRecords)) return false;
+    // Records are created as they are read, so a count that lies costs nothing.
+    for (uint32_t i = 0; i < count; ++i) {
+        if (!list.resize(list.count() + 1)) {
+            r.fail();
+            return false;
+        }
+        if (!list.record(list.count() - 1).read(r, version)) return false;
+    }
+    return r.ok();
+}
+
+}  // namespace
+
+ReadResult read(CatalogueDocument& doc, FieldReader& r, const TNString& password, const PasswordVerifier& verifier) {
+    doc.makeNew();
+    uint16_t program = 0;
+    const uint16_t version = readHeader(r, kMagic, &program);
+    if (version != 1 && version != 2) return ReadResult::Foreign;
+    TNMediaList& list = doc.list;
+    list.formatVersion = version;
+
+    uint32_t recordCount = 0;
+    switch (list.readHeader(r, version, password, verifier, recordCount)) {
+        case TNMediaList::HeaderResult::WrongPassword:
+            doc.makeNew();
+            return ReadResult::WrongPassword;
+        case TNMediaList::HeaderResult::Damaged:
+            doc.makeNew();
+            return ReadResult::Damaged;
+        case TNMediaList::HeaderResult::Ok:
+            break;
+    }
+    if (!doc.loans.readBlock(r) || !readValueLists(list, r, version) || !readRecords(list, r, recordCount, version)) {
+        doc.makeNew();
+        return ReadResult::Damaged;
+    }
+    list.formatVersion = version;
+    return ReadResult::Ok;
+}
+
+bool write(CatalogueDocument& doc, FieldWriter& w) {
+    TNMediaList& list = doc.list;
+    writeHeader(w, kMagic, kVersion, app::kProgramNumber);
+    list.writeHeader(w);
+    if (!doc.loans.writeBlock(w)) return false;
+    list.kategorie.list.write(w);
+    list.keywords.list.write(w);
+    list.regiony.list.write(w);
+    list.zvuky.list.write(w);
+    list.titulky.list.write(w);
+    for (int32_t i = 0; i < list.count(); ++i) list.record(i).write(w);
+    return w.ok();
+}
+
+}  // namespace catalogue_file

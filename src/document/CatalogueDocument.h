@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+
+#include "catalogue/TNMediaList.h"
+#include "core/CharacterOrder.h"
+#include "core/Clock.h"
+#include "lending/TNMediaPujcky.h"
+
+// An open catalogue as its file holds it: the records with everything that belongs to them,
+// and the loans made of them.
+struct CatalogueDocument {
+    CatalogueDocument(const Clock& clock, const CharacterOrder& order) : list(clock, order) {}
+
+    // Records, value lists and loans of a new, empty catalogue.
+    void makeNew() {
+        list.newCatalogue();
+        loans.reset();
+    }
+
+    TNMediaList list;
+    TNMediaPujcky loans;
+    // After a backup copy was restored: the file it came from, whose cover pictures the next
+    // save brings along.
+    std::filesystem::path restoredSource;
+};

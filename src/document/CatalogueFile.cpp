@@ -1,0 +1,172 @@
+// Opening and saving the catalogue file: paths, settings and the messages the user sees.
+#include "document/CatalogueFile.h"
+
+#include "core/ByteStream.h"
+#include "core/Cp1250.h"
+#include "core/PathText.h"
+#include "core/SafeFile.h"
+#include "core/TNSetupItem.h"
+
+namespace catalogue_file {
+
+namespace {
+
+TNString text(const TNString& a, const TNString& b, const TNString& c) {
+    return TNString(std::string(a.view()) + std::string(b.view()) + std::string(c.view()));
+}
+
+void tellCannotOpen(Platform& platform, const TNString& message) {
+    platform.messageBox(message, cz("Soubor nelze otevřít"), Platform::Buttons::Ok, Platform::Icon::Error);
+}
+
+// The file name of a path held as text, for the portable mode's data folder.
+TNString inFolder(const std::filesystem::path& folder, const TNString& path) {
+    auto joined = fromPath(folder / toPath(path).filename());
+    return joined ? *joined : TNString();
+}
+
+// Where a path really points: in portable mode the catalogue lives in the user's data folder.
+TNString effectiveOpenPath(const TNString& path, bool adopt, const CatalogueFileServices& s) {
+    return (s.portable && adopt) ? inFolder(s.userDataFolder, path) : path;
+}
+
+TNString effectiveSavePath(const TNString& path, bool asCopy, const CatalogueFileServices& s) {
+    if (path.length() <= 3) return {};
+    return (asCopy || !s.portable) ? path : inFolder(s.userDataFolder, path);
+}
+
+TNString offeredPassword(TNSetup& setup) {
+    TNString password =
+        setup.getFlag("PamatovatHesloDB") ? setup.secret("ZapamatovaneHesloDB") : setup.getText("VlozeneHesloDB");
+    setup.setText("VlozeneHesloDB", "", setupType::ShortText);
+    return password;
+}
+
+bool firstStart(const TNSetup& setup) { return setup.getInt("PocetSpusteni") == 0; }
+
+void finishOpen(CatalogueDocument& doc, TNSetup& setup) {
+    if (firstStart(setup) && doc.list.count() == 0) doc.list.addExampleRecords();
+    setup.setInt("ZalozkaMediaListu", 0, setupType::SmallInt);
+}
+
+OpenResult openMissing(CatalogueDocument& doc, const TNString& path, CatalogueFileServices& s) {
+    if (s.setup.getFlag("PrvniSouborMediaListUspesneOtevren")) {
+        s.platform.messageBox(
+            text("Soubor ", path,
+                 cz(" se nepodařilo otevřít!\nPříkazem menu Soubor - Otevřít... otevřete jiný soubor.\n"
+                    "Nyní bude vytvořena nová databáze.")),
+            cz("Databázi nelze otevřít"), Platform::Buttons::Ok, Platform::Icon::Error);
+    }
+    doc.makeNew();
+    finishOpen(doc, s.setup);
+    doc.list.markChanged(true, true);
+    return OpenResult::NotLoaded;
+}
+
+}  // namespace
+
+OpenResult open(CatalogueDocument& doc, const TNString& path, bool adopt, CatalogueFileServices& s) {
+    TNMediaList& list = doc.list;
+    list.openFailed = false;
+    const TNString e = effectiveOpenPath(path, adopt, s);
+    const std::filesystem::path file = toPath(e);
+
+    FileInput in;
+    std::error_code ec;
+    if (s.portable && adopt && e.length() > 3 && !std::filesystem::exists(toPath(path), ec) &&
+        std::filesystem::exists(file, ec)) {
+        // A portable copy carried to a machine where the original path does not exist.
+        doc.makeNew();
+        finishOpen(doc, s.setup);
+        return OpenResult::NotLoaded;
+    }
+    if (e.length() <= 3 || !in.open(file)) {
+        const bool exists = e.length() > 3 && std::filesystem::exists(file, ec);
+        if (!exists) return openMissing(doc, e, s);
+        list.openFailed = true;
+        tellCannotOpen(s.platform, text("Soubor ", e,
+                                        cz(" se nepodařilo otevřít.\nOvěřte, že máte právo přístupu do složky.\n"
+                                           "Databázi můžete otevřít také přes menu Soubor.")));
+        doc.makeNew();
+        finishOpen(doc, s.setup);
+        return OpenResult::NotLoaded;
+    }
+
+    FieldReader r(in);
+    const TNString password = offeredPassword(s.setup);
+    const ReadResult result = read(doc, r, password, s.verifier);
+    in.close();
+
+    switch (result) {
+        case ReadResult::Foreign:
+            list.openFailed = true;
+            tellCannotOpen(s.platform,
+                           text("Soubor ", e,
+                                cz(" je chybné verze.\nSoubor nelze otevřít v této verzi programu.\n"
+                                   "Soubor může být poškozen nebo používáte zastaralou verzi aplikace.")));
+            break;
+        case ReadResult::Damaged:
+            list.openFailed = true;
+            tellCannotOpen(s.platform, text("Soubor ", e, cz(" se nepodařilo otevřít.\nSoubor je pravděpodobně poškozen.")));
+            break;
+        case ReadResult::WrongPassword:
+        case ReadResult::Ok:
+            break;
+    }
+    if (result == ReadResult::Foreign || result == ReadResult::Damaged) {
+        finishOpen(doc, s.setup);
+        return OpenResult::NotLoaded;
+    }
+
+    list.fileName = adopt ? e : TNString();
+    s.setup.setText("SouborMediaList", list.fileName, setupType::Text);
+    if (result == ReadResult::WrongPassword) return OpenResult::PasswordNeeded;
+
+    list.markChanged(true, false);
+    if (adopt) {
+        list.markSaved();
+    } else {
+        list.markChanged(false, true);
+        if (list.formatVersion == 2) doc.restoredSource = file;
+    }
+    s.setup.setInt("PrvniSouborMediaListUspesneOtevren", 1, setupType::Flag);
+    list.assignMissingIdentifiers();
+    finishOpen(doc, s.setup);
+    return OpenResult::Loaded;
+}
+
+bool save(CatalogueDocument& doc, const TNString& path, bool reportFailure, bool asCopy, CatalogueFileServices& s) {
+    TNMediaList& list = doc.list;
+    const TNString e = effectiveSavePath(path, asCopy, s);
+    const TNDatumCas previousStamp = list.saved;
+    list.saved.reset();
+    list.saved.setDateTime(s.clock.now());
+
+    bool written = false;
+    if (!e.empty()) {
+        FileOps& ops = s.fileOps ? *s.fileOps : systemFileOps();
+        written = saveSafely(toPath(e), [&doc](FieldWriter& w) { return write(doc, w); }, ops);
+    }
+    if (!written) {
+        list.saved = previousStamp;
+        if (reportFailure || e.empty()) {
+            s.platform.messageBox(
+                text("Soubor \"", e,
+                     cz("\" nelze otevřít pro zápis!\nDisk může být plný, chráněn proti zápisu nebo nemáte právo "
+                        "zápisu do dané složky.\n\nDoporučujeme uložit databázi do jiného souboru položkou menu "
+                        "Soubor - Uložit jako...")),
+                cz("Soubor nelze uložit"), Platform::Buttons::Ok, Platform::Icon::Error);
+        }
+        return false;
+    }
+    list.formatVersion = kVersion;
+    if (!asCopy) {
+        list.fileName = e;
+        s.setup.setText("SouborMediaList", e, setupType::Text);
+        list.markSaved();
+    }
+    if (s.afterSave) s.afterSave(e, asCopy);
+    return true;
+}
+
+}  // namespace catalogue_file

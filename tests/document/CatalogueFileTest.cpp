@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Cp1250.h"
+#include "core/PathText.h"
+#include "core/TNSetup.h"
+#include "core/TNSetupItem.h"
+#include "document/CatalogueFile.h"
+#include "support/FakePasswordVerifier.h"
+#include "support/FakePlatform.h"
+#include "support/RandomRecords.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+class CatalogueFileTest : public testing::Test {
+protected:
+    CatalogueFileTest()
+        : clock({2026, 12, 15, 10, 20, 30, 0, 0}),
+          doc(clock, order),
+          services(setup, platform, verifier, clock) {
+        services.userDataFolder = folder.path();
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(order.load(LUMIDEX_DATA "/znaky.dat"));
+        ASSERT_TRUE(folder.ok());
+    }
+
+    TNString pathOf(const char* name) const { return *fromPath(folder / name); }
+
+    void fillRandom(uint32_t seed, int records) {
+        doc.makeNew();
+        RandomRecords random(seed);
+        for (int i = 0; i < records; ++i) {
+            const int32_t index = doc.list.addRecord(static_cast<int32_t>(1 + i % 3));
+            const int32_t id = doc.list.record(index).ID;
+            doc.list.record(index) = random.record(static_cast<int32_t>(i % 4));
+            doc.list.record(index).ID = id;
+        }
+        doc.list.keywords.list.add(cz("léto"));
+        doc.list.owner = cz("Eliška");
+        const int32_t loan = doc.loans.add();
+        doc.loans[loan].name = cz("Půjčený film");
+        doc.loans[loan].fee = 65050;
+    }
+
+    // Everything a save and an open keep, as the bytes of a second save.
+    std::vector<uint8_t> contentOf(CatalogueDocument& d) {
+        const TNDatumCas stamp = d.list.saved;
+        d.list.saved = TNDatumCas{};
+        MemoryOutput out;
+        FieldWriter w(out);
+        EXPECT_TRUE(catalogue_file::write(d, w));
+        d.list.saved = stamp;
+        return out.bytes();
+    }
+
+    CharacterOrder order;
+    FixedClock clock;
+    CatalogueDocument doc;
+    TNSetup setup;
+    FakePlatform platform;
+    FakePasswordVerifier verifier;
+    TempFolder folder;
+    CatalogueFileServices services;
+};
+
+TEST_F(CatalogueFileTest, SaveThenOpenGivesTheSameCatalogue) {
+    fillRandom(7, 40);
+    const auto before = contentOf(doc);
+    doc.list.modified = true;
+    ASSERT_TRUE(catalogue_file::save(doc, pathOf("a.dtb"), true, false, services));
+    EXPECT_FALSE(doc.list.modified);
+    EXPECT_EQ(doc.list.fileName, pathOf("a.dtb"));
+
+    CatalogueDocument reopened(clock, order);
+    ASSERT_EQ(catalogue_file::open(reopened, pathOf("a.dtb"), true, services), catalogue_file::OpenResult::Loaded);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(contentOf(reopened), before);
+    EXPECT_EQ(reopened.list.saved.year, 2026);
+    EXPECT_FALSE(reopened.list.modified);
+    EXPECT_EQ(std::string(setup.getText("SouborMediaList").view()), std::string(pathOf("a.dtb").view()));
+    EXPECT_TRUE(setup.getFlag("PrvniSouborMediaListUspesneOtevren"));
+}
+
+TEST_F(CatalogueFileTest, SavingACopyKeepsTheCurrentFile) {
+    fillRandom(3, 5);
+    ASSERT_TRUE(catalogue_file::save(doc, pathOf("main.dtb"), true, false, services));
+    doc.list.markChanged(false, true);
+    ASSERT_TRUE(catalogue_file::save(doc, pathOf("copy.dtb"), true, true, services));
+    EXPECT_EQ(doc.list.fileName, pathOf("main.dtb"));
+    EXPECT_TRUE(doc.list.modified);
+}
+
+TEST_F(CatalogueFileTest, FailedSaveKeepsTheOldFileAndSaysSo) {
+    fillRandom(5, 3);
+    ASSERT_TRUE(catalogue_file::save(doc, pathOf("a.dtb"), true, false, services));
+    const auto old = readFileBytes(folder / "a.dtb");
+    doc.list.addRecord(1);
+    doc.list.markChanged(false, true);
+
+    std::filesystem::create_directory(folder / "blocked.dtb");  // a folder where the file should go
+    EXPECT_FALSE(catalogue_file::save(doc, pathOf("blocked.dtb"), true, false, services));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].caption, "Soubor nelze uložit");
+    EXPECT_TRUE(doc.list.modified);
+    EXPECT_EQ(doc.list.fileName, pathOf("a.dtb"));
+    EXPECT_EQ(readFileBytes(folder / "a.dtb"), old);
+}
+
+TEST_F(CatalogueFileTest, MissingFileAtFirstStartIsSilentAndGivesExamples) {
+    ASSERT_EQ(catalogue_file::open(doc, pathOf("none.dtb"), true, services), catalogue_file::OpenResult::NotLoaded);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(doc.list.count(), 3);
+    EXPECT_TRUE(doc.list.modified);
+
+    setup.setInt("PocetSpusteni", 4, setupType::LargeInt);
+    setup.setInt("PrvniSouborMediaListUspesneOtevren", 1, setupType::Flag);
+    ASSERT_EQ(catalogue_file::open(doc, pathOf("none.dtb"), true, services), catalogue_file::OpenResult::NotLoaded);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].caption, "Databázi nelze otevřít");
+    EXPECT_EQ(doc.list.count(), 0);
+}
+
+TEST_F(CatalogueFileTest, ForeignAndDamagedFilesLeaveAnEmptyCatalogue) {
+    setup.setInt("PocetSpusteni", 1, setupType::LargeInt);
+    fillRandom(11, 6);
+    ASSERT_TRUE(catalogue_file::save(doc, pathOf("good.dtb"), true, false, services));
+    auto bytes = readFileBytes(folder / "good.dtb");
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* opening;
+    };
+    std::string foreign = bytes;
+    foreign[2] = 'X';
+    const std::string cut = bytes.substr(0, bytes.size() / 2);
+    std::string futureVersion = bytes;
+    futureVersion[15] = 3;
+    for (const Case& c : {Case{"foreign.dtb", foreign, " je chybné verze."},
+                          Case{"future.dtb", futureVersion, " je chybné verze."},
+                          Case{"cut.dtb", cut, " se nepodařilo otevřít.\nSoubor je pravděpodobně poškozen."}}) {
+        writeFileBytes(folder / c.name, c.bytes);
+        platform.messages.clear();
+        EXPECT_EQ(catalogue_file::open(doc, pathOf(c.name), true, services), catalogue_file::OpenResult::NotLoaded);
+        ASSERT_EQ(platform.messages.size(), 1u) << c.name;
+        EXPECT_NE(platform.messages[0].text.find(c.opening), std::string::npos) << platform.messages[0].text;
+        EXPECT_EQ(doc.list.count(), 0) << c.name;
+        EXPECT_EQ(doc.loans.count(), 0) << c.name;
+        EXPECT_TRUE(doc.list.openFailed);
+    }
+}
+
+TEST_F(CatalogueFileTest, EveryCutOfAFileFailsCleanly) {
+    fillRandom(13, 2);
+    MemoryOutput out;
+    FieldWriter w(out);
+    ASSERT_TRUE(catalogue_file::write(doc, w));
+    const auto& bytes = out.bytes();
+    CatalogueDocument target(clock, order);
+    for (size_t cut = 0; cut < bytes.size(); cut += 1 + cut / 16) {
+        MemoryInput in(std::span(bytes.data(), cut));
+        FieldReader r(in);
+        const auto result = catalogue_file::read(target, r, "", verifier);
+        EXPECT_NE(result, catalogue_file::ReadResult::Ok) << "cut at " << cut;
+        EXPECT_EQ(target.list.count(), 0);
+    }
+}
+
+TEST_F(CatalogueFileTest, PasswordProtectedCatalogue) {
+    fillRandom(17, 2);
+    doc.list.passwordProtected = true;
+    doc.list.passwordVerifier = "tajne";  // the old plain form
+    ASSERT_TRUE(catalogue_file::save(doc, pathOf("p.dtb"), true, false, services));
+
+    setup.setText("VlozeneHesloDB", "spatne", setupType::ShortText);
+    EXPECT_EQ(catalogue_file::open(doc, pathOf("p.dtb"), true, services), catalogue_file::OpenResult::PasswordNeeded);
+    EXPECT_EQ(doc.list.count(), 0);
+    EXPECT_EQ(doc.list.fileName, pathOf("p.dtb"));
+    EXPECT_TRUE(setup.getText("VlozeneHesloDB").empty());
+
+    setup.setText("VlozeneHesloDB", "tajne", setupType::ShortText);
+    ASSERT_EQ(catalogue_file::open(doc, pathOf("p.dtb"), true, services), catalogue_file::OpenResult::Loaded);
+    EXPECT_EQ(doc.list.count(), 2);
+    EXPECT_TRUE(verifier.isVerifier(doc.list.passwordVerifier));
+    ASSERT_TRUE(catalogue_file::save(doc, pathOf("p.dtb"), true, false, services));
+    std::string stored = "\x05tajne";  // as a Text8: length, then complemented bytes
+    for (size_t i = 1; i < stored.size(); ++i) stored[i] = static_cast<char>(255 - static_cast<uint8_t>(stored[i]));
+    EXPECT_EQ(readFileBytes(folder / "p.dtb").find(stored), std::string::npos)
+        << "the plain password must not be written again";
+}
+
+TEST_F(CatalogueFileTest, RestoringAnUnadoptedCopyMarksItModified) {
+    fillRandom(19, 4);
+    ASSERT_TRUE(catalogue_file::save(doc, pathOf("backup.dtb"), true, true, services));
+    CatalogueDocument restored(clock, order);
+    ASSERT_EQ(catalogue_file::open(restored, pathOf("backup.dtb"), false, services),
+              catalogue_file::OpenResult::Loaded);
+    EXPECT_TRUE(restored.list.modified);
+    EXPECT_TRUE(restored.list.fileName.empty());
+    EXPECT_EQ(restored.restoredSource, folder / "backup.dtb");
+}
+
+TEST_F(CatalogueFileTest, RecordsWithoutIdentifiersGetThemOnOpen) {
+    fillRandom(23, 3);
+    doc.list.record(1).ID = 0;
+    ASSERT_TRUE(catalogue_file::save(doc, pathOf("ids.dtb"), true, false, services));
+    CatalogueDocument reopened(clock, order);
+    ASSERT_EQ(catalogue_file::open(reopened, pathOf("ids.dtb"), true, services), catalogue_file::OpenResult::Loaded);
+    EXPECT_EQ(reopened.list.record(1).ID, doc.list.nextRecordId());
+    EXPECT_TRUE(reopened.list.modified);
+}
+
+}  // namespace
