@@ -14,13 +14,12 @@
 #include "core/FieldIO.h"
 #include "core/TNDatumCas.h"
 #include "core/TNString.h"
+#include "core/TextHelpers.h"
 
 // One catalogue record: common fields, covers and the part of its kind (music, film or book).
 // A new object holds the new-record values; dates stored as Date4 keep only their date part in the file.
 class TNMediaItem {
 public:
-    // Money fields are stored in two bytes: the largest amount, in hellers, a catalogue keeps.
-    static constexpr int32_t kMaxStoredMoney = 65535;
     // The record form this program writes; version 1 is still read.
     static constexpr int kFileVersion = 2;
 
@@ -91,7 +90,11 @@ public:
     // The record in its catalogue-file form. Reading starts from new-record values, so fields
     // a version-1 record lacks keep them; any damage fails the read (and the reader).
     bool read(FieldReader& r, int version);
-    void write(FieldWriter& w) const;  // always the current version
+    // Always the current version. A record whose amounts the file cannot hold fails the
+    // writer instead of being stored with other amounts.
+    void write(FieldWriter& w) const;
+    // False when PorizovaciCena or Pujcovne is above what the file keeps (655,35 Kč).
+    bool moneyStorable() const { return moneyFits(PorizovaciCena) && moneyFits(Pujcovne); }
 
     // Every member, the unstored flags and the time parts of date-only fields included.
     friend bool operator==(const TNMediaItem&, const TNMediaItem&) = default;

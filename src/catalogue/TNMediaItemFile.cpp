@@ -53,6 +53,10 @@ bool TNMediaItem::read(FieldReader& r, int version) {
 }
 
 void TNMediaItem::write(FieldWriter& w) const {
+    if (!moneyStorable()) {
+        w.fail();
+        return;
+    }
     w.i4(ID);
     w.boolean(Smazano);
     w.boolean(NaSeznamuPrani);

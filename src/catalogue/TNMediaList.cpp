@@ -71,7 +71,8 @@ bool TNMediaList::resize(int32_t newCount) {
     try {
         const auto target = static_cast<size_t>(newCount);
         if (target < records_.size()) records_.resize(target);
-        records_.reserve(target);
+        // No exact reserve: the file reader grows one record at a time, and reserving
+        // exactly would copy the whole list for every record.
         while (records_.size() < target) records_.push_back(std::make_unique<TNMediaItem>());
     } catch (const std::bad_alloc&) {
         return false;

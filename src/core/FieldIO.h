@@ -57,6 +57,8 @@ public:
     explicit FieldWriter(OutputStream& out) : out_(out) {}
 
     bool ok() const { return ok_; }
+    // A value the format cannot hold: the whole write fails rather than store another value.
+    void fail() { ok_ = false; }
 
     // Emits the low bytes of the value.
     void writeUInt(uint32_t value, int bytes);

@@ -120,6 +120,10 @@ void TNSetup::registerTransient(std::string_view name) {
     if (!isRegistered(transientNames_, name)) transientNames_.emplace_back(name);
 }
 
+bool TNSetup::holdsPassword(std::string_view name) const {
+    return isRegistered(secretNames_, name) || isRegistered(transientNames_, name);
+}
+
 TNString TNSetup::secret(std::string_view name) const {
     const TNString stored = getText(name);
     if (stored.empty() || !protector_) return {};

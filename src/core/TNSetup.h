@@ -66,6 +66,8 @@ public:
 
     // Passwords handed between dialogs in memory: never written to the file.
     void registerTransient(std::string_view name);
+    // True for an entry registered as a remembered or a transient password.
+    bool holdsPassword(std::string_view name) const;
 
     // Overlays the settings file. A missing, foreign or damaged file changes nothing and
     // gives false; the store takes the file's entries only when the whole file read cleanly.

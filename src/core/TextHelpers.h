@@ -19,6 +19,9 @@ struct Money {
 
 // crowns * 100 + hellers; an amount beyond 32 bits stays at the nearest limit.
 int32_t joinMoney(int32_t crowns, int32_t hellers);
+// The data files keep amounts in two bytes: 0 to 655,35 Kč.
+inline constexpr int32_t kMaxStoredMoney = 0xFFFF;
+inline bool moneyFits(int32_t amount) { return amount >= 0 && amount <= kMaxStoredMoney; }
 // The exact inverse of joinMoney for every amount it can give.
 Money splitMoney(int32_t amount);
 

@@ -1,6 +1,8 @@
 // Opening and saving the catalogue file: paths, settings and the messages the user sees.
 #include "document/CatalogueFile.h"
 
+#include "catalogue/CatalogueCoverFiles.h"
+#include "catalogue/CoversFolder.h"
 #include "core/ByteStream.h"
 #include "core/Cp1250.h"
 #include "core/PathText.h"
@@ -47,6 +49,23 @@ bool firstStart(const TNSetup& setup) { return setup.getInt("PocetSpusteni") == 
 void finishOpen(CatalogueDocument& doc, TNSetup& setup) {
     if (firstStart(setup) && doc.list.count() == 0) doc.list.addExampleRecords();
     setup.setInt("ZalozkaMediaListu", 0, setupType::SmallInt);
+}
+
+// The cover pictures follow the catalogue: into a copy's folder, into the folder of a new
+// name, and back from a restored backup's folder.
+void bringCoverFiles(CatalogueDocument& doc, const std::filesystem::path& previousFolder, const TNString& written,
+                     bool asCopy, const CatalogueFileServices& s) {
+    TNMediaList& list = doc.list;
+    if (asCopy) {
+        copyCoverFilesTo(list, previousFolder, written);
+    } else {
+        copyCoverFiles(list, previousFolder, coversFolder(list.fileName, s.userDataFolder, s.portable),
+                       ExistingCoverFile::Keep);
+    }
+    if (doc.restoredSource.empty()) return;
+    if (const auto source = fromPath(doc.restoredSource))
+        copyCoverFilesFrom(list, coversFolder(list.fileName, s.userDataFolder, s.portable), *source);
+    doc.restoredSource.clear();
 }
 
 OpenResult openMissing(CatalogueDocument& doc, const TNString& path, CatalogueFileServices& s) {
@@ -139,6 +158,7 @@ bool save(CatalogueDocument& doc, const TNString& path, bool reportFailure, bool
     TNMediaList& list = doc.list;
     const TNString e = effectiveSavePath(path, asCopy, s);
     const TNDatumCas previousStamp = list.saved;
+    const auto previousCovers = coversFolder(list.fileName, s.userDataFolder, s.portable);
     list.saved.reset();
     list.saved.setDateTime(s.clock.now());
 
@@ -165,6 +185,7 @@ bool save(CatalogueDocument& doc, const TNString& path, bool reportFailure, bool
         s.setup.setText("SouborMediaList", e, setupType::Text);
         list.markSaved();
     }
+    bringCoverFiles(doc, previousCovers, e, asCopy, s);
     if (s.afterSave) s.afterSave(e, asCopy);
     return true;
 }

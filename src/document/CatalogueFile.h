@@ -25,8 +25,8 @@ struct CatalogueFileServices {
     bool portable = false;                 // data lives in the user's data folder
     std::filesystem::path userDataFolder;  // of the current account
     FileOps* fileOps = nullptr;            // null: the real file system
-    // Runs after every successful save of the current file or a copy (cover pictures,
-    // automatic backup); the path is the file just written.
+    // Runs after every successful save of the current file or a copy (the automatic
+    // backup); the path is the file just written.
     std::function<void(const TNString& written, bool asCopy)> afterSave;
 };
 

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-bool moneyFits(int32_t amount) { return amount >= 0 && amount <= kMaxStoredAmount; }
-
 bool textFits(const TNString& text, TextWidth width) {
     const int bits = static_cast<int>(width);
     return bits >= 32 || static_cast<int64_t>(text.length()) < (int64_t{1} << bits);

@@ -4,13 +4,10 @@
 #include <optional>
 
 #include "core/FieldIO.h"
+#include "core/TextHelpers.h"
 #include "lending/LoanFields.h"
 #include "lending/TNMediaPujcka.h"
 
-// The loan record keeps amounts in two bytes: 0 to 655,35 Kč.
-inline constexpr int32_t kMaxStoredAmount = 0xFFFF;
-
-bool moneyFits(int32_t amount);
 bool textFits(const TNString& text, TextWidth width);
 
 // The first field whose value the loan record cannot hold (an amount above 655,35 Kč, a note

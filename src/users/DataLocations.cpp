@@ -54,6 +54,11 @@ std::filesystem::path DataLocations::usersFile() const {
     return users.empty() ? users : users / TNUzivatele::fileName();
 }
 
+std::filesystem::path DataLocations::secretKeyFile() const {
+    const auto base = baseFolder();
+    return base.empty() ? base : base / accountFileName("key");
+}
+
 std::optional<std::filesystem::path> DataLocations::accountFolder(std::string_view login) const {
     const auto users = usersFolder();
     if (users.empty() || !isSafeLogin(login)) return std::nullopt;

@@ -34,6 +34,8 @@ public:
     std::filesystem::path baseFolder() const;
     std::filesystem::path usersFolder() const;  // <base>/Users
     std::filesystem::path usersFile() const;    // <base>/Users/lmdx1.users.dat
+    // <base>/lmdx1.key: the key that protects remembered passwords.
+    std::filesystem::path secretKeyFile() const;
 
     // <base>/Users/lmdx1_<login>. Nothing for a name that could leave that folder (a users
     // file may hold anything), so only names of the log-in name characters are accepted.

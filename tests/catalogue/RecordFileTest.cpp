@@ -91,3 +91,29 @@ TEST(RecordFile, UnknownVersionsAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// An amount the two-byte field cannot hold must never be stored as another amount.
+TEST(RecordMoney, AmountsAboveTheFieldFailTheWrite) {
+    struct Case {
+        int32_t price, fee;
+        bool storable;
+    };
+    for (const Case c : {Case{65535, 0, true}, Case{0, 65535, true}, Case{65536, 0, false}, Case{0, 100000, false},
+                         Case{-1, 0, false}}) {
+        TNMediaItem item;
+        item.PorizovaciCena = c.price;
+        item.Pujcovne = c.fee;
+        EXPECT_EQ(item.moneyStorable(), c.storable);
+        MemoryOutput out;
+        FieldWriter w(out);
+        item.write(w);
+        EXPECT_EQ(w.ok(), c.storable) << c.price << " " << c.fee;
+        if (!c.storable) {
+            EXPECT_TRUE(out.bytes().empty());
+        }
+    }
+}
+
+}  // namespace

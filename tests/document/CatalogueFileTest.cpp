@@ -216,3 +216,33 @@ TEST_F(CatalogueFileTest, RecordsWithoutIdentifiersGetThemOnOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+class CatalogueCoversTest : public CatalogueFileTest {
+protected:
+    // A record whose cover names a picture file in the given covers folder.
+    void addCoverIn(const std::filesystem::path& coversFolder, const char* soubor) {
+        std::filesystem::create_directories(coversFolder);
+        writeFileBytes(coversFolder / soubor, "jpeg bytes");
+        TNMediaItem& item = doc.list.record(doc.list.addRecord(1));
+        item.Obaly[item.Obaly.add()].Soubor = soubor;
+    }
+};
+
+TEST_F(CatalogueCoversTest, PicturesFollowTheCatalogueToANewNameAndIntoCopies) {
+    doc.makeNew();
+    ASSERT_TRUE(catalogue_file::save(doc, pathOf("a.dtb"), true, false, services));
+    addCoverIn(folder / "obaly_a.dtb", "img1.jpg");
+
+    std::filesystem::create_directory(folder / "elsewhere");
+    ASSERT_TRUE(catalogue_file::save(doc, *fromPath(folder / "elsewhere" / "b.dtb"), true, false, services));
+    EXPECT_EQ(readFileBytes(folder / "elsewhere" / "obaly_b.dtb" / "img1.jpg"), "jpeg bytes");
+
+    std::filesystem::create_directory(folder / "backups");
+    ASSERT_TRUE(catalogue_file::save(doc, *fromPath(folder / "backups" / "copy.dtb"), true, true, services));
+    // A copy's pictures go to the folder named after the current catalogue, beside the copy.
+    EXPECT_EQ(readFileBytes(folder / "backups" / "obaly_b.dtb" / "img1.jpg"), "jpeg bytes");
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "catalogue/TNMediaItem.h"
+#include "core/TextHelpers.h"
 
 // How large the random records grow; every count is drawn from minItems to its maximum.
 struct RandomRecordSizes {
@@ -45,7 +46,7 @@ public:
         m.PuvodniNazev = text();
         m.Interpret = text();
         m.DatumPorizeni = date();
-        m.PorizovaciCena = static_cast<int32_t>(upTo(TNMediaItem::kMaxStoredMoney));
+        m.PorizovaciCena = static_cast<int32_t>(upTo(kMaxStoredMoney));
         m.DatumVydani = date();
         m.Jazyk = text();
         m.ZemePuvodu = text();
@@ -64,7 +65,7 @@ public:
         m.Keywords = ids();
         m.Pujceno = flag();
         m.IDPujcky = m.Pujceno ? i32() : -1;
-        m.Pujcovne = static_cast<int32_t>(upTo(TNMediaItem::kMaxStoredMoney));
+        m.Pujcovne = static_cast<int32_t>(upTo(kMaxStoredMoney));
         fill(m.Obaly, sizes_.maxCovers, [this](TNMediaObal& o) { cover(o); });
         m.Homepage = text();
         m.FanClubHomepage = text();
