@@ -19,18 +19,14 @@ TNString currentFile(const ContactsFileContext& context) { return context.setup.
 bool hasFileName(const ContactsFileContext& context) { return context.setup.getTextLength(contactsSetting::kFile) > 3; }
 
 TNString fileNamePart(const TNString& path) { return fromPath(toPath(path).filename()).value_or(TNString()); }
-TNString folderPart(const TNString& path) { return fromPath(toPath(path).parent_path()).value_or(TNString()); }
 
 // The dialog proposes the current file's name and remembers the folder of the chosen file.
 std::optional<TNString> chooseFile(ContactsFileContext& context, FileDialogRequest::Kind kind, std::string_view title,
                                    std::string_view filter, std::string_view folderSetting) {
-    if (!context.chooseFile) return std::nullopt;
-    const FileDialogRequest request{
-        kind, cz(title), cz(filter), "dat", fileNamePart(currentFile(context)), context.setup.getText(folderSetting)};
-    std::optional<TNString> chosen = context.chooseFile(request);
-    if (!chosen || chosen->empty()) return std::nullopt;
-    context.setup.setText(folderSetting, folderPart(*chosen), setupType::Text);
-    return chosen;
+    const FileDialogRequest request{kind, cz(title), cz(filter), "dat", fileNamePart(currentFile(context)), {}};
+    const auto chosen = chooseFileRememberingFolder(context.platform, context.setup, request, folderSetting);
+    if (!chosen) return std::nullopt;
+    return chosen->path;
 }
 
 std::optional<TNString> chooseSaveAsFile(ContactsFileContext& context) {

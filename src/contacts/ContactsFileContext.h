@@ -20,13 +20,6 @@ inline constexpr std::string_view kSaveDir = "SaveDir";
 
 // What an open or save file dialog shows. The filter is description|pattern pairs
 // separated by vertical bars.
-struct FileDialogRequest {
-    enum class Kind { Open, Save };
-    Kind kind = Kind::Open;
-    TNString title, filter, defaultExtension, proposedName, initialFolder;
-};
-// The chosen path, or nothing when the user cancelled.
-using FilePicker = std::function<std::optional<TNString>(const FileDialogRequest&)>;
 
 // What opening and saving the contacts file needs of the rest of the program.
 struct ContactsFileContext {
@@ -34,7 +27,6 @@ struct ContactsFileContext {
 
     TNSetup& setup;
     Platform& platform;
-    FilePicker chooseFile;  // none: every dialog counts as cancelled
     // In portable mode the current contacts file always lives in the user's data folder;
     // empty when portable mode is off.
     TNString portableDataFolder;

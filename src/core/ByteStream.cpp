@@ -27,6 +27,11 @@ bool FileInput::open(const std::filesystem::path& path) {
     if (!std::filesystem::is_regular_file(path, ec)) return false;
     const auto size = std::filesystem::file_size(path, ec);
     if (ec) return false;
+    try {
+        buffer_.resize(kBufferSize);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     file_ = openFile(path, "rb");
     if (!file_) return false;
     size_ = size;
@@ -38,11 +43,32 @@ void FileInput::close() {
     if (file_) std::fclose(file_);
     file_ = nullptr;
     size_ = pos_ = 0;
+    bufferPos_ = bufferEnd_ = 0;
+}
+
+bool FileInput::refill() {
+    bufferPos_ = 0;
+    bufferEnd_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    return bufferEnd_ > 0;
 }
 
 size_t FileInput::read(uint8_t* dst, size_t n) {
     if (!file_) return 0;
-    const size_t count = std::fread(dst, 1, n, file_);
+    size_t count = 0;
+    while (count < n) {
+        if (bufferPos_ == bufferEnd_) {
+            // A large read skips the buffer rather than copying twice.
+            if (n - count >= buffer_.size()) {
+                count += std::fread(dst + count, 1, n - count, file_);
+                break;
+            }
+            if (!refill()) break;
+        }
+        const size_t part = std::min(n - count, bufferEnd_ - bufferPos_);
+        std::memcpy(dst + count, buffer_.data() + bufferPos_, part);
+        bufferPos_ += part;
+        count += part;
+    }
     pos_ += count;
     // The file may have shrunk since it was opened; never report bytes that are not there.
     if (count < n) size_ = pos_;

@@ -28,7 +28,8 @@ private:
     size_t pos_ = 0;
 };
 
-// A file read through the buffered C library.
+// A file read through a buffer of its own: the readers take a few bytes per field, and
+// a C library call for each would cost more than the parsing.
 class FileInput final : public InputStream {
 public:
     FileInput() = default;
@@ -43,9 +44,15 @@ public:
     uint64_t remaining() const override { return size_ - pos_; }
 
 private:
+    static constexpr size_t kBufferSize = 1 << 16;
+    bool refill();
+
     std::FILE* file_ = nullptr;
     uint64_t size_ = 0;
     uint64_t pos_ = 0;
+    std::vector<uint8_t> buffer_;
+    size_t bufferPos_ = 0;
+    size_t bufferEnd_ = 0;
 };
 
 // Sinks of bytes for the field writer. A write that cannot take every byte fails.

@@ -11,19 +11,9 @@
 
 namespace {
 
-// Answers file dialogs with a queued path, or cancels when none is queued.
+// File dialogs answer with a path queued on the fake platform, or cancel when none is queued.
 class ContactsCommands : public ContactsFixture {
 protected:
-    ContactsCommands() {
-        context.chooseFile = [this](const FileDialogRequest& request) -> std::optional<TNString> {
-            dialogs.push_back(request);
-            if (chosenFiles.empty()) return std::nullopt;
-            TNString chosen = chosenFiles.front();
-            chosenFiles.erase(chosenFiles.begin());
-            return chosen;
-        };
-    }
-
     // One unsaved contact in an address book whose file is "current.dat".
     void unsavedContact() {
         setFileSetting(pathOf("current.dat"));
@@ -31,8 +21,8 @@ protected:
         contacts.markChanged();
     }
 
-    std::vector<FileDialogRequest> dialogs;
-    std::vector<TNString> chosenFiles;
+    void chooseNext(const TNString& path) { platform.chosenFiles.push_back({path, 1}); }
+    const std::vector<FileDialogRequest>& dialogs() const { return platform.dialogs; }
 };
 
 const char* const kChangedQuestion = "Kontakty byly změněny.\nPřejete si soubor uložit?";
@@ -82,16 +72,16 @@ TEST_F(ContactsCommands, SaveWithoutAFileNameAsksForOne) {
     contacts.markChanged();
     setFileSetting("abc");
     setup.setText(contactsSetting::kSaveDir, pathOf("saves"), setupType::Text);
-    chosenFiles = {pathOf("chosen.dat")};
+    chooseNext(pathOf("chosen.dat"));
 
     ASSERT_TRUE(saveContactsFile(contacts, context));
-    ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(dialogs[0].kind, FileDialogRequest::Kind::Save);
-    EXPECT_EQ(cp1250::toUtf8(dialogs[0].title), "Uložit kontakty jako...");
-    EXPECT_EQ(dialogs[0].filter, "Kontakty|*.dat");
-    EXPECT_EQ(dialogs[0].defaultExtension, "dat");
-    EXPECT_EQ(dialogs[0].proposedName, "abc");
-    EXPECT_EQ(dialogs[0].initialFolder, pathOf("saves"));
+    ASSERT_EQ(dialogs().size(), 1u);
+    EXPECT_EQ(dialogs()[0].kind, FileDialogRequest::Kind::Save);
+    EXPECT_EQ(cp1250::toUtf8(dialogs()[0].title), "Uložit kontakty jako...");
+    EXPECT_EQ(dialogs()[0].filter, "Kontakty|*.dat");
+    EXPECT_EQ(dialogs()[0].defaultExtension, "dat");
+    EXPECT_EQ(dialogs()[0].proposedName, "abc");
+    EXPECT_EQ(dialogs()[0].initialFolder, pathOf("saves"));
     EXPECT_EQ(fileSetting(), pathOf("chosen.dat"));
     EXPECT_EQ(setup.getText(contactsSetting::kSaveDir), TNString(folder.path().string()));
     EXPECT_FALSE(contacts.modified);
@@ -101,7 +91,7 @@ TEST_F(ContactsCommands, SaveWithoutAFileNameAsksForOne) {
 TEST_F(ContactsCommands, SaveWithAFileNameWritesItWithoutAsking) {
     unsavedContact();
     ASSERT_TRUE(saveContactsFile(contacts, context));
-    EXPECT_TRUE(dialogs.empty());
+    EXPECT_TRUE(dialogs().empty());
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_FALSE(contacts.modified);
     EXPECT_TRUE(std::filesystem::exists(fileOf("current.dat")));
@@ -110,7 +100,7 @@ TEST_F(ContactsCommands, SaveWithAFileNameWritesItWithoutAsking) {
 TEST_F(ContactsCommands, ACancelledSaveAsChangesNothing) {
     unsavedContact();
     EXPECT_FALSE(saveContactsFileAs(contacts, context));
-    EXPECT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs().size(), 1u);
     EXPECT_TRUE(contacts.modified);
     EXPECT_EQ(fileSetting(), pathOf("current.dat"));
     EXPECT_TRUE(folder.entries().empty());
@@ -135,18 +125,18 @@ TEST_F(ContactsCommands, OpenOffersTheCurrentNameAndOpensTheChosenFile) {
     unsavedContact();
     setup.setText(contactsSetting::kOpenDir, pathOf("opens"), setupType::Text);
     platform.answers = {Platform::kYes};
-    chosenFiles = {pathOf("other.dat")};
+    chooseNext(pathOf("other.dat"));
 
     ASSERT_TRUE(openContactsFile(contacts, context));
     EXPECT_EQ(platform.messages.at(0).text, kChangedQuestion);
     EXPECT_TRUE(std::filesystem::exists(fileOf("current.dat")));  // saved before opening
-    ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(dialogs[0].kind, FileDialogRequest::Kind::Open);
-    EXPECT_EQ(cp1250::toUtf8(dialogs[0].title), "Otevřít kontakty...");
-    EXPECT_EQ(cp1250::toUtf8(dialogs[0].filter), "Kontakty|*.dat|Všechny soubory|*.*");
-    EXPECT_EQ(dialogs[0].defaultExtension, "dat");
-    EXPECT_EQ(dialogs[0].proposedName, "current.dat");
-    EXPECT_EQ(dialogs[0].initialFolder, pathOf("opens"));
+    ASSERT_EQ(dialogs().size(), 1u);
+    EXPECT_EQ(dialogs()[0].kind, FileDialogRequest::Kind::Open);
+    EXPECT_EQ(cp1250::toUtf8(dialogs()[0].title), "Otevřít kontakty...");
+    EXPECT_EQ(cp1250::toUtf8(dialogs()[0].filter), "Kontakty|*.dat|Všechny soubory|*.*");
+    EXPECT_EQ(dialogs()[0].defaultExtension, "dat");
+    EXPECT_EQ(dialogs()[0].proposedName, "current.dat");
+    EXPECT_EQ(dialogs()[0].initialFolder, pathOf("opens"));
     EXPECT_EQ(contacts.count(), 3);
     EXPECT_EQ(fileSetting(), pathOf("other.dat"));
     EXPECT_EQ(setup.getText(contactsSetting::kOpenDir), TNString(folder.path().string()));
@@ -156,7 +146,7 @@ TEST_F(ContactsCommands, OpenCancelledAtTheQuestionShowsNoDialog) {
     unsavedContact();
     platform.answers = {Platform::kCancel};
     EXPECT_FALSE(openContactsFile(contacts, context));
-    EXPECT_TRUE(dialogs.empty());
+    EXPECT_TRUE(dialogs().empty());
     EXPECT_EQ(contacts.count(), 1);
 }
 
@@ -188,7 +178,7 @@ TEST_P(ClosingWithContacts, SavesOrAsks) {
     contacts.modified = c.modified;
     setFileSetting(c.hasFileName ? pathOf("current.dat") : TNString());
     platform.answers = {c.answers.begin(), c.answers.end()};
-    if (c.chooseFile) chosenFiles = {pathOf("current.dat")};
+    if (c.chooseFile) chooseNext(pathOf("current.dat"));
 
     EXPECT_EQ(contactsAllowClose(contacts, context), c.mayClose);
     std::vector<std::string> captions;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "core/ByteStream.h"
 #include "core/FieldIO.h"
@@ -28,6 +30,30 @@ TEST_F(FileInputTest, RemainingCountsDownToTheEnd) {
     EXPECT_EQ(buffer[6], '9');
     EXPECT_EQ(in.remaining(), 0u);
     EXPECT_EQ(in.read(buffer.data(), 1), 0u);
+}
+
+// Small field reads are served from a buffer, large ones past it: every mix across the
+// buffer's edges must still give the file's bytes in order.
+TEST_F(FileInputTest, MixedReadSizesGiveEveryByteInOrder) {
+    std::string content(300000, '\0');
+    for (size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>(i * 7 % 251);
+    const auto path = folder / "large.bin";
+    writeFileBytes(path, content);
+    FileInput in;
+    ASSERT_TRUE(in.open(path));
+
+    const std::array<size_t, 7> sizes = {1, 4, 65533, 7, 70000, 65536, 3};
+    std::string read;
+    std::vector<uint8_t> chunk;
+    for (size_t i = 0; in.remaining() > 0; ++i) {
+        chunk.resize(sizes[i % sizes.size()]);
+        const size_t n = in.read(chunk.data(), chunk.size());
+        ASSERT_GT(n, 0u);
+        read.append(chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(n));
+        EXPECT_EQ(in.remaining(), content.size() - read.size());
+    }
+    EXPECT_EQ(read, content);
+    EXPECT_EQ(in.read(chunk.data(), 1), 0u);
 }
 
 TEST_F(FileInputTest, RefusesWhatIsNotARegularFile) {

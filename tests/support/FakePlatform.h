@@ -25,6 +25,17 @@ public:
         return a;
     }
 
+    // Records the request and answers with the next queued file; cancels when none is queued.
+    std::optional<ChosenFile> chooseFile(const FileDialogRequest& request) override {
+        dialogs.push_back(request);
+        if (chosenFiles.empty()) return std::nullopt;
+        ChosenFile chosen = chosenFiles.front();
+        chosenFiles.pop_front();
+        return chosen;
+    }
+
     std::vector<Message> messages;
     std::deque<int> answers;
+    std::vector<FileDialogRequest> dialogs;
+    std::deque<ChosenFile> chosenFiles;
 };

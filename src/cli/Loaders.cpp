@@ -1,0 +1,70 @@
+#include "cli/Loaders.h"
+
+#include <string>
+#include <system_error>
+
+#include "contacts/ContactsStorage.h"
+#include "core/ByteStream.h"
+#include "core/PathText.h"
+#include "document/CatalogueFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Outcome damaged(const fs::path& path, std::string_view kind) {
+    return Outcome::failure(ExitCode::Damaged, path.string() + ": damaged " + std::string(kind) + " file");
+}
+
+}  // namespace
+
+Outcome loadCatalogue(const fs::path& path, const TNString& password, CliServices& services, CatalogueDocument& doc) {
+    FileInput in;
+    if (!in.open(path)) return Outcome::failure(ExitCode::Unreadable, path.string() + ": cannot be read");
+    FieldReader r(in);
+    switch (catalogue_file::read(doc, r, password, services.verifier)) {
+        case catalogue_file::ReadResult::Ok:
+            // As opening in the program does: records without an identifier get one.
+            doc.list.assignMissingIdentifiers();
+            return Outcome::success();
+        case catalogue_file::ReadResult::Foreign:
+            return Outcome::failure(ExitCode::UnknownKind, path.string() + ": unsupported catalogue version");
+        case catalogue_file::ReadResult::WrongPassword:
+            return Outcome::failure(
+                ExitCode::WrongPassword,
+                path.string() + (password.empty() ? ": the catalogue is protected; give its password with --password"
+                                                  : ": wrong password"));
+        case catalogue_file::ReadResult::Damaged:
+            break;
+    }
+    return damaged(path, "catalogue");
+}
+
+Outcome loadContacts(const fs::path& path, CliServices& services, TNSetup& settings, TNKontakty& contacts) {
+    const auto text = absolutePathText(path);
+    if (!text)
+        return Outcome::failure(ExitCode::Unreadable, path.string() + ": the path cannot be held in Windows-1250");
+    ContactsFileContext context(settings, services.platform);
+    if (!openContacts(contacts, *text, false, context)) return damaged(path, "contacts");
+    return Outcome::success();
+}
+
+Outcome loadSettings(const fs::path& path, TNSetup& setup) {
+    return setup.load(path) ? Outcome::success() : damaged(path, "settings");
+}
+
+Outcome loadUsers(const fs::path& path, TNUzivatele& users) {
+    return users.load(path) ? Outcome::success() : damaged(path, "users");
+}
+
+std::optional<TNString> absolutePathText(const fs::path& path) {
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(path, ec);
+    if (ec) return std::nullopt;
+    return fromPath(absolute);
+}
+
+void registerPasswordSettings(TNSetup& setup) {
+    // The proxy password is remembered in protected form like the catalogue's.
+    setup.registerSecret("Proxy_Pass");
+}

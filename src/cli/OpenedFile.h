@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+
+#include "cli/CliServices.h"
+#include "cli/FileKind.h"
+#include "cli/Loaders.h"
+#include "cli/Outcome.h"
+
+// Opens a file of any kind and hands its header and model object to visit, which is
+// called with (const FileHeader&, X&) for X the catalogue document, contacts, settings or
+// users, and returns an Outcome.
+template <class Visit>
+Outcome withOpenedFile(const std::filesystem::path& path, const TNString& password, CliServices& services,
+                       Visit&& visit) {
+    FileHeader header;
+    if (Outcome detected = detectFileKind(path, header); !detected.ok()) return detected;
+    const CharacterOrder& order = services.common.characterOrder();
+    switch (header.kind) {
+        case FileKind::Catalogue: {
+            CatalogueDocument doc(services.clock, order);
+            const Outcome loaded = loadCatalogue(path, password, services, doc);
+            return loaded.ok() ? visit(header, doc) : loaded;
+        }
+        case FileKind::Contacts: {
+            TNSetup settings;
+            TNKontakty contacts(order);
+            const Outcome loaded = loadContacts(path, services, settings, contacts);
+            return loaded.ok() ? visit(header, contacts) : loaded;
+        }
+        case FileKind::Settings: {
+            TNSetup setup(services.protector.get());
+            registerPasswordSettings(setup);
+            const Outcome loaded = loadSettings(path, setup);
+            return loaded.ok() ? visit(header, setup) : loaded;
+        }
+        case FileKind::Users: {
+            TNUzivatele users(services.verifier, *services.protector);
+            const Outcome loaded = loadUsers(path, users);
+            return loaded.ok() ? visit(header, users) : loaded;
+        }
+    }
+    return Outcome::failure(ExitCode::UnknownKind, path.string() + ": not a Lumidex data file");
+}
