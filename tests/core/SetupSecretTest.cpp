@@ -5,41 +5,12 @@
 #include <vector>
 
 #include "core/TNSetup.h"
+#include "support/FakeSecretProtector.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 using namespace setupType;
-
-// Stands in for the per-user protection: "ENC:" followed by the bytes in hex.
-class FakeProtector : public SecretProtector {
-public:
-    bool isProtected(const TNString& stored) const override { return stored.view().starts_with(kMark); }
-    std::optional<TNString> protect(const TNString& plain) override {
-        if (failProtect) return std::nullopt;
-        std::string out(kMark);
-        for (const uint8_t b : plain.view()) {
-            out += kHex[b >> 4];
-            out += kHex[b & 15];
-        }
-        return TNString(out);
-    }
-    std::optional<TNString> unprotect(const TNString& stored) override {
-        if (failUnprotect || !isProtected(stored)) return std::nullopt;
-        const std::string_view hex = stored.view().substr(kMark.size());
-        std::string out;
-        for (size_t i = 0; i + 1 < hex.size(); i += 2)
-            out += static_cast<char>(kHex.find(hex[i]) * 16 + kHex.find(hex[i + 1]));
-        return TNString(out);
-    }
-
-    bool failProtect = false;
-    bool failUnprotect = false;
-
-private:
-    static constexpr std::string_view kMark = "ENC:";
-    static constexpr std::string_view kHex = "0123456789abcdef";
-};
 
 std::string complemented(std::string_view text) {
     std::string out(text);
@@ -75,7 +46,7 @@ protected:
     }
 
     TempFolder folder_;
-    FakeProtector protector_;
+    FakeSecretProtector protector_;
 };
 
 TEST_F(SetupSecretTest, APlainPasswordFromAnOlderFileIsUsedAndSavedProtected) {
