@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -34,7 +36,38 @@ public:
         return chosen;
     }
 
+    void setBusy(bool busy) override { busyDepth += busy ? 1 : -1; }
+
+    bool openUrl(const TNString& address) override {
+        openedUrls.push_back(cp1250::toUtf8(address));
+        return true;
+    }
+
+    // Queued until runPosted(), unless a test routes them elsewhere (a GUI test posts them
+    // to Qt's event loop).
+    void runOnUiThread(std::function<void()> task) override {
+        if (dispatcher) {
+            dispatcher(std::move(task));
+            return;
+        }
+        const std::lock_guard lock(postedMutex);
+        posted.push_back(std::move(task));
+    }
+    void runPosted() {
+        std::deque<std::function<void()>> tasks;
+        {
+            const std::lock_guard lock(postedMutex);
+            tasks.swap(posted);
+        }
+        for (auto& task : tasks) task();
+    }
+
     std::vector<Message> messages;
+    int busyDepth = 0;
+    std::vector<std::string> openedUrls;
+    std::function<void(std::function<void()>)> dispatcher;
+    std::mutex postedMutex;
+    std::deque<std::function<void()>> posted;
     std::deque<int> answers;
     std::vector<FileDialogRequest> dialogs;
     std::deque<ChosenFile> chosenFiles;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "core/TNString.h"
@@ -26,5 +27,30 @@ public:
     // Nothing when the user cancelled.
     virtual std::optional<ChosenFile> chooseFile(const FileDialogRequest& request) = 0;
 
+    // The wait cursor while long work runs; calls nest.
+    virtual void setBusy(bool busy) = 0;
+
+    // Opens a web or mailto address with the user's default handler; false when nothing could.
+    virtual bool openUrl(const TNString& address) = 0;
+
+    // Runs the task on the user-interface thread, later; callable from any thread.
+    virtual void runOnUiThread(std::function<void()> task) = 0;
+
     void showError(const TNString& text) { messageBox(text, "Chyba", Buttons::Ok, Icon::Error); }
+};
+
+// The wait cursor for the lifetime of a scope.
+class BusyCursor {
+public:
+    explicit BusyCursor(Platform& platform, bool busy = true) : platform_(busy ? &platform : nullptr) {
+        if (platform_) platform_->setBusy(true);
+    }
+    ~BusyCursor() {
+        if (platform_) platform_->setBusy(false);
+    }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    Platform* platform_;
 };
