@@ -1,0 +1,44 @@
+#include "mainwindow/StartupSteps.h"
+
+#include "backup/InstallationSwitches.h"
+#include "contacts/ContactsStorage.h"
+#include "core/PathText.h"
+#include "users/AccountFolders.h"
+#include "users/DefaultFilePaths.h"
+#include "users/RegistryValues.h"
+
+namespace startup {
+
+bool loadAccount(ProgramObjects& o) {
+    o.referralCode = installation::readReferralCode(o.locations.programFolder());
+    const auto dataFolder = goToDataFolder(o.locations, o.users, true);
+    if (!dataFolder) return false;
+    o.common.setDataFolder(*dataFolder);
+    o.setup.reset();
+    o.setup.load(*dataFolder / TNSetup::fileName());
+    const std::string login(o.users.activeLogin());
+    readRegistryValues(o.locations, login, o.setup);
+    return decideDefaultFilePaths(o.setup, *dataFolder);
+}
+
+ContactsFileContext contactsContext(ProgramObjects& o) {
+    ContactsFileContext context(o.setup, o.platform);
+    if (o.locations.portable()) context.portableDataFolder = fromPath(o.common.dataFolder()).value_or(TNString());
+    return context;
+}
+
+CatalogueFileServices catalogueServices(ProgramObjects& o) {
+    CatalogueFileServices services(o.setup, o.platform, o.verifier, o.clock);
+    services.portable = o.locations.portable();
+    services.userDataFolder = o.common.dataFolder();
+    return services;
+}
+
+catalogue_file::OpenResult openFiles(ProgramObjects& o) {
+    ContactsFileContext contacts = contactsContext(o);
+    openContacts(o.contacts, o.setup.getText(contactsSetting::kFile), true, contacts);
+    CatalogueFileServices services = catalogueServices(o);
+    return catalogue_file::open(o.document, o.setup.getText("SouborMediaList"), true, services);
+}
+
+}  // namespace startup
