@@ -45,10 +45,15 @@ bool TNMediaItem::copyFrom(const TNMediaItem& source, bool withIdentifiers) {
 }
 
 bool TNMediaItem::containsText(std::string_view text, int selector) const {
+    return containsText(FoldedSearch(text), selector);
+}
+
+bool TNMediaItem::containsText(const FoldedSearch& search, int selector) const {
     static constexpr std::array<TNString TNMediaItem::*, 7> kScopes = {
         &TNMediaItem::Nazev,    &TNMediaItem::PuvodniNazev, &TNMediaItem::Interpret, &TNMediaItem::Popis,
         &TNMediaItem::Poznamka, &TNMediaItem::Jazyk,        &TNMediaItem::ZemePuvodu};
-    if (selector == 0) return std::ranges::any_of(kScopes, [&](auto field) { return (this->*field).contains(text); });
+    const auto in = [&](TNString TNMediaItem::*field) { return search.foundIn((this->*field).view()); };
+    if (selector == 0) return std::ranges::any_of(kScopes, in);
     if (selector < 1 || selector > static_cast<int>(kScopes.size())) return false;
-    return (this->*kScopes[static_cast<size_t>(selector - 1)]).contains(text);
+    return in(kScopes[static_cast<size_t>(selector - 1)]);
 }

@@ -12,6 +12,7 @@
 #include "catalogue/TNMediaVideo.h"
 #include "core/Clock.h"
 #include "core/FieldIO.h"
+#include "core/FoldedSearch.h"
 #include "core/TNDatumCas.h"
 #include "core/TNString.h"
 #include "core/TextHelpers.h"
@@ -78,6 +79,8 @@ public:
     // Search scopes of the main window: 1 Nazev, 2 PuvodniNazev, 3 Interpret, 4 Popis,
     // 5 Poznamka, 6 Jazyk, 7 ZemePuvodu; 0 any of them. Case-insensitive for A-Z.
     bool containsText(std::string_view text, int selector) const;
+    // The same with the text prepared once for a search over many records.
+    bool containsText(const FoldedSearch& search, int selector) const;
 
     // The kind part, or null when the record is of another kind.
     TNMediaAudio* audio() { return std::get_if<TNMediaAudio>(&part_); }

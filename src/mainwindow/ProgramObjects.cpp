@@ -9,4 +9,5 @@ ProgramObjects::ProgramObjects(const Clock& clk, Platform& plat, LocationEnviron
       setup(&protector),
       users(verifier, protector),
       contacts(common.characterOrder()),
-      document(clk, common.characterOrder()) {}
+      document(clk, common.characterOrder()),
+      global(clk) {}

@@ -8,6 +8,7 @@
 #include "core/TNSetup.h"
 #include "core/platform/Platform.h"
 #include "document/CatalogueDocument.h"
+#include "mainwindow/TNGlobal.h"
 #include "users/AesGcmSecretProtector.h"
 #include "users/DataLocations.h"
 #include "users/Pbkdf2PasswordVerifier.h"
@@ -28,5 +29,6 @@ struct ProgramObjects {
     TNUzivatele users;
     TNKontakty contacts;
     CatalogueDocument document;
+    TNGlobal global;
     TNString referralCode;  // added to the addresses the program opens for its maker
 };

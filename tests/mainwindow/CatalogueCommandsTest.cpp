@@ -6,7 +6,7 @@
 #include "core/PathText.h"
 #include "mainwindow/CatalogueCommands.h"
 #include "mainwindow/StartupSteps.h"
-#include "ProgramFixture.h"
+#include "support/ProgramFixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "mainwindow/CatalogueCommands.h"
 #include "mainwindow/StartupSteps.h"
 #include "support/TempFolder.h"
-#include "ProgramFixture.h"
+#include "support/ProgramFixture.h"
 
 namespace {
 

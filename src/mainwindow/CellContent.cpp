@@ -1,0 +1,115 @@
+#include "mainwindow/CellContent.h"
+
+#include <string>
+
+#include "catalogue/MediaEnums.h"
+#include "mainwindow/ListTexts.h"
+
+namespace {
+
+CellContent text(const TNString& line, bool bold = false) { return {line, {}, bold, CellContent::Picture::None, 0}; }
+
+CellContent twoLines(TNString first, TNString second, bool twoLineCell, bool bold = false) {
+    CellContent cell = text(first, bold);
+    if (twoLineCell) cell.line2 = std::move(second);
+    return cell;
+}
+
+const TNMediaPujcka* activeLoan(const TNMediaItem& m, const TNMediaPujcky& loans) {
+    if (!m.Pujceno) return nullptr;
+    const int32_t index = loans.findById(m.IDPujcky);
+    return index < 0 ? nullptr : &loans[index];
+}
+
+CellContent loanState(const TNMediaItem& m, const TNMediaPujcky& loans, bool twoLineCell) {
+    const TNMediaPujcka* loan = activeLoan(m, loans);
+    if (!loan) return text("NE");
+    return twoLines("Od: " + std::string(shortDate(loan->lentOn).view()),
+                    "Do: " + std::string(shortDate(loan->due).view()), twoLineCell);
+}
+
+CellContent original(int32_t value) {
+    return text(value == 1 || value == 2 ? media_enums::enumText(media_enums::kOriginal, value) : TNString());
+}
+
+CellContent picture(CellContent::Picture kind, int32_t typ = 0) { return {{}, {}, false, kind, typ}; }
+
+}  // namespace
+
+CellContent cellContent(const TNSloupec& column, const TNMediaItem& m, const TNMediaPujcky& loans) {
+    const auto kind = column.kind();
+    if (!kind) return {};
+    const bool twoLineCell = column.lines > 1;
+    using K = ColumnKind;
+    switch (*kind) {
+        case K::ID:
+            return text(std::to_string(m.ID));
+        case K::Typ:
+            return picture(CellContent::Picture::KindIcon, m.Typ);
+        case K::Nahled:
+            return m.Obaly.count() > 0 ? picture(CellContent::Picture::Cover) : CellContent{};
+        case K::Kod:
+            return text(m.Kod, true);
+        case K::Nazev:
+        case K::Nazev2:
+            return twoLines(m.Nazev, m.PuvodniNazev, twoLineCell, true);
+        case K::PuvodniNazev:
+            return text(m.PuvodniNazev);
+        case K::Interpret:
+            return text(m.Interpret);
+        case K::DatumPorizeni:
+            return text(listDate(m.DatumPorizeni));
+        case K::PorizovaciCena:
+            return text(moneyText(m.PorizovaciCena));
+        case K::DatumVydani:
+            return text(listDate(m.DatumVydani));
+        case K::RokVydani:
+            return text(yearText(m.DatumVydani));
+        case K::Jazyk:
+            return text(m.Jazyk);
+        case K::Zeme:
+            return text(m.ZemePuvodu);
+        case K::Original:
+            return original(m.Original);
+        case K::Hodnoceni:
+            return text(ratingText(m.Hodnoceni));
+        case K::Pujceno:
+        case K::Pujceno2:
+            return loanState(m, loans, twoLineCell);
+        case K::Pujcovne:
+            return text(moneyText(m.Pujcovne));
+        case K::Pujcujici: {
+            const TNMediaPujcka* loan = activeLoan(m, loans);
+            return loan ? text(loan->borrower.fullName) : CellContent{};
+        }
+        case K::Homepage:
+            return text(m.Homepage);
+        case K::FanClubHomepage:
+            return text(m.FanClubHomepage);
+        case K::EAN:
+            return text(m.EAN);
+        case K::MamShlednuto:
+            return text(m.MamShlednuto ? "ANO" : "NE");
+        case K::Umisteni:
+            return text(m.Umisteni);
+        case K::Vytvoreno:
+            return text(listStamp(m.Vytvoreno));
+        case K::Zmeneno:
+            return text(listStamp(m.Zmeneno));
+        default:
+            return {};  // the loans overview's columns
+    }
+}
+
+bool repairLoanState(TNMediaItem& record, const TNMediaPujcky& loans) {
+    if (!record.Pujceno || loans.findById(record.IDPujcky) >= 0) return false;
+    record.Pujceno = false;
+    record.IDPujcky = -1;
+    return true;
+}
+
+CellContent paintedCellContent(const TNSloupec& column, TNMediaItem& record, const TNMediaPujcky& loans) {
+    const auto kind = column.kind();
+    if (kind == ColumnKind::Pujceno || kind == ColumnKind::Pujceno2) repairLoanState(record, loans);
+    return cellContent(column, record, loans);
+}

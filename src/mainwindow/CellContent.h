@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "catalogue/TNMediaItem.h"
+#include "catalogue/TNSloupec.h"
+#include "core/TNString.h"
+#include "lending/TNMediaPujcky.h"
+
+// What one cell of the catalogue list shows; the painter turns it into pixels, the CSV
+// export into text.
+struct CellContent {
+    enum class Picture { None, KindIcon, Cover };
+
+    TNString line1;     // Windows-1250; empty paints nothing
+    TNString line2;     // only for a column of more than one line
+    bool bold = false;  // line 1 only
+    Picture picture = Picture::None;
+    int32_t kind = 0;  // the record kind whose icon KindIcon shows
+
+    friend bool operator==(const CellContent&, const CellContent&) = default;
+};
+
+// The cell of that column for the record. A lent record whose loan is not in the list shows
+// as not lent (see repairLoanState); a column the list does not know shows nothing.
+CellContent cellContent(const TNSloupec& column, const TNMediaItem& record, const TNMediaPujcky& loans);
+
+// A record marked lent whose loan no longer exists (deleted in the loans overview) stops
+// being lent. True when the record was changed.
+bool repairLoanState(TNMediaItem& record, const TNMediaPujcky& loans);
+
+// The cell as the list paints it: the loan columns repair the record first.
+CellContent paintedCellContent(const TNSloupec& column, TNMediaItem& record, const TNMediaPujcky& loans);

@@ -1,0 +1,108 @@
+#include "mainwindow/RecordSortKeys.h"
+
+namespace {
+
+RecordKey number(int64_t value) { return {value, 0, {}}; }
+RecordKey text(const TNString& value) { return {0, 0, value.view()}; }
+
+// The date-time comparison goes level by level from the year to the second; with every
+// level in 16 bits the packed numbers compare the same way.
+RecordKey date(const TNDatumCas& d) {
+    return {(int64_t{d.year} << 32) | (int64_t{d.month} << 16) | d.day,
+            (int64_t{d.hour} << 32) | (int64_t{d.minute} << 16) | d.second,
+            {}};
+}
+
+}  // namespace
+
+KeyKind keyKind(ColumnKind column) {
+    using K = ColumnKind;
+    switch (column) {
+        case K::Kod:
+        case K::Nazev:
+        case K::Nazev2:
+        case K::PuvodniNazev:
+        case K::Interpret:
+        case K::Jazyk:
+        case K::Zeme:
+        case K::Homepage:
+        case K::FanClubHomepage:
+        case K::EAN:
+        case K::Umisteni:
+            return KeyKind::Text;
+        case K::ID:
+        case K::Typ:
+        case K::DatumPorizeni:
+        case K::PorizovaciCena:
+        case K::DatumVydani:
+        case K::RokVydani:
+        case K::Original:
+        case K::Hodnoceni:
+        case K::Pujcovne:
+        case K::MamShlednuto:
+        case K::Vytvoreno:
+        case K::Zmeneno:
+            return KeyKind::Number;
+        default:
+            return KeyKind::None;
+    }
+}
+
+RecordKey recordKey(ColumnKind column, const TNMediaItem& m) {
+    using K = ColumnKind;
+    switch (column) {
+        case K::ID:
+            return number(m.ID);
+        case K::Typ:
+            return number(m.Typ);
+        case K::Kod:
+            return text(m.Kod);
+        case K::Nazev:
+        case K::Nazev2:
+            return text(m.Nazev);
+        case K::PuvodniNazev:
+            return text(m.PuvodniNazev);
+        case K::Interpret:
+            return text(m.Interpret);
+        case K::DatumPorizeni:
+            return date(m.DatumPorizeni);
+        case K::PorizovaciCena:
+            return number(m.PorizovaciCena);
+        case K::DatumVydani:
+            return date(m.DatumVydani);
+        case K::RokVydani:
+            return number(m.DatumVydani.year);
+        case K::Jazyk:
+            return text(m.Jazyk);
+        case K::Zeme:
+            return text(m.ZemePuvodu);
+        case K::Original:
+            return number(m.Original);
+        case K::Hodnoceni:
+            return number(m.Hodnoceni);
+        case K::Pujcovne:
+            return number(m.Pujcovne);
+        case K::Homepage:
+            return text(m.Homepage);
+        case K::FanClubHomepage:
+            return text(m.FanClubHomepage);
+        case K::EAN:
+            return text(m.EAN);
+        case K::MamShlednuto:
+            return number(m.MamShlednuto ? 1 : 0);
+        case K::Umisteni:
+            return text(m.Umisteni);
+        case K::Vytvoreno:
+            return date(m.Vytvoreno);
+        case K::Zmeneno:
+            return date(m.Zmeneno);
+        default:
+            return {};
+    }
+}
+
+int RecordKey::compare(const RecordKey& a, const RecordKey& b, KeyKind kind, const CharacterOrder& order) {
+    if (kind == KeyKind::Text) return order.compare(a.text, b.text);
+    if (a.major != b.major) return a.major < b.major ? -1 : 1;
+    return (a.minor > b.minor) - (a.minor < b.minor);
+}

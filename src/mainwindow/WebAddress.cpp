@@ -1,0 +1,12 @@
+#include "mainwindow/WebAddress.h"
+
+#include <string>
+
+TNString withReferrer(const TNString& address, const TNString& referrer) {
+    if (referrer.empty()) return address;
+    std::string text(address.view());
+    text += text.find('?') == std::string::npos ? '?' : '&';
+    text += "rf=";
+    text += referrer.view();
+    return TNString(std::move(text));
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "core/TNString.h"
+
+// Addresses of the maker's pages carry the installation's referral code as "rf=" (after
+// "&" when the address already has a query, else after "?"). Without a code the address
+// stays as it is.
+TNString withReferrer(const TNString& address, const TNString& referrer);

@@ -1,0 +1,96 @@
+#include "mainwindow/ui/CatalogueListDelegate.h"
+
+#include <QAbstractItemView>
+#include <QImage>
+#include <QPainter>
+
+#include "catalogue/ColumnLayout.h"
+#include "catalogue/CoverPictures.h"
+#include "core/platform/qt/QtText.h"
+#include "mainwindow/CellContent.h"
+#include "mainwindow/ui/KindIcons.h"
+
+namespace {
+
+struct Colours {
+    QColor back;
+    QColor text;
+};
+
+// Selected or current rows take the selection colours; the sort column is only shaded in
+// the other rows.
+Colours cellColours(bool marked, bool focused, bool sortColumn) {
+    if (marked)
+        return focused ? Colours{CatalogueListDelegate::kFocusedSelection, Qt::white}
+                       : Colours{CatalogueListDelegate::kUnfocusedSelection, Qt::black};
+    return {sortColumn ? CatalogueListDelegate::kSortColumn : CatalogueListDelegate::kNormal, Qt::black};
+}
+
+}  // namespace
+
+CatalogueListDelegate::CatalogueListDelegate(CatalogueListModel& model, Platform& platform, QObject* parent)
+    : QStyledItemDelegate(parent), model_(model), platform_(platform), metrics_(font_), boldMetrics_(font_) {
+    setListFont(QFont());
+}
+
+void CatalogueListDelegate::setListFont(const QFont& font) {
+    font_ = font;
+    boldFont_ = font;
+    boldFont_.setBold(true);
+    metrics_ = QFontMetrics(font_);
+    boldMetrics_ = QFontMetrics(boldFont_);
+    // A line is as high as the font draws the sample text, plus one.
+    const int textHeight = metrics_.size(0, toQString(rowHeightSample())).height();
+    lineHeight_ = textHeight + 1;
+    rowHeight_ = listItemHeight(model_.tabs().preset(), textHeight);
+}
+
+QSize CatalogueListDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const {
+    const TNSloupec* column = model_.column(index.column());
+    return {column ? column->width : 0, rowHeight_};
+}
+
+void CatalogueListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    const bool current = view && view->currentIndex().row() == index.row();
+    const bool marked = (option.state & QStyle::State_Selected) || current;
+    const bool focused = view && view->hasFocus();
+    const TNSloupec* column = model_.column(index.column());
+    TNMediaItem* record = model_.record(index.row());
+    const QRect& cell = option.rect;
+    if (!column || !record) {
+        painter->fillRect(cell, cellColours(marked, focused, false).back);
+        return;
+    }
+    const Colours colours = cellColours(marked, focused, column->sortedBy);
+    painter->fillRect(cell, colours.back);
+    const CellContent content = paintedCellContent(*column, *record, model_.tabs().document().loans);
+    if (content.picture == CellContent::Picture::KindIcon) {
+        const QPixmap& icon = kindIcon(content.kind);
+        if (!icon.isNull()) painter->drawPixmap(cell.x() + 2, cell.y() + 3, icon);
+    } else if (content.picture == CellContent::Picture::Cover) {
+        // Drawn straight from the picture the cover keeps; nothing is copied.
+        if (const auto picture = listPicture(record->Obaly[0], platform_)) {
+            const QImage image(picture->rgb.data(), picture->width, picture->height, picture->width * 3,
+                               QImage::Format_RGB888);
+            painter->drawImage(cell.x() + 4, cell.y() + 2, image);
+        }
+    }
+    painter->setPen(colours.text);
+    drawLine(*painter, cell, 2, content.line1, content.bold, column->alignLeft);
+    drawLine(*painter, cell, lineHeight_ + 2, content.line2, false, column->alignLeft);
+    painter->setPen(kUnfocusedSelection);
+    painter->drawLine(cell.left(), cell.bottom(), cell.right(), cell.bottom());
+}
+
+void CatalogueListDelegate::drawLine(QPainter& painter, const QRect& cell, int top, const TNString& text, bool bold,
+                                     bool alignLeft) const {
+    if (text.empty()) return;
+    const QString shown = toQString(text);
+    const QFontMetrics& metrics = bold ? boldMetrics_ : metrics_;
+    const int x = alignLeft ? cell.x() + 5 : cell.x() + cell.width() - metrics.horizontalAdvance(shown) - 6;
+    painter.setFont(bold ? boldFont_ : font_);
+    // Not clipped to the cell: the next cell's fill covers what runs past its edge.
+    painter.drawText(x, cell.y() + top + metrics.ascent(), shown);
+}

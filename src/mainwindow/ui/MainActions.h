@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+// Every command of the main window as an action, and the menus, toolbar and popups that
+// offer them. The window connects the actions; this only builds and names them.
+struct MainActions {
+    explicit MainActions(QWidget* owner);
+
+    // "Soubor"
+    QAction* novaDatabaze;
+    QAction* otevrit;
+    QAction* ulozit;
+    QAction* ulozitJako;
+    QAction* flashDisk;
+    QAction* cestaDatabaze;
+    QAction* konec;
+    // "Úpravy"
+    QAction* zpet;
+    QAction* kopirovat;
+    QAction* vyjmout;
+    QAction* vlozit;
+    QAction* odstranit;
+    QAction* vybratVse;
+    QAction* kopirovatVse;
+    QAction* vyhledatGooglem;  // text popup only
+    // "Zobrazit"
+    QActionGroup* presets;  // data: 0-3
+    QAction* sloupce;
+    QAction* dalsiZalozka;
+    QAction* predchoziZalozka;
+    QAction* nahledZaznamu;
+    QActionGroup* sidebarPositions;  // data: 0, 4, 2
+    QAction* stavovyRadek;
+    // "Databáze"
+    QAction* pridatZaznam;
+    QAction* pridatAudio;
+    QAction* pridatVideo;
+    QAction* pridatKnihu;
+    QAction* upravitZaznam;
+    QAction* duplikovat;
+    QAction* vymazat;
+    QAction* obnovit;
+    QAction* prehledPujcek;
+    QAction* pujcitVratit;
+    QAction* kategorie;
+    QAction* klicovaSlova;
+    QAction* vlastnosti;
+    // "Kontakty"
+    QAction* adresar;
+    QAction* kontaktyNovy;
+    QAction* kontaktyOtevrit;
+    QAction* kontaktyUlozit;
+    QAction* kontaktyUlozitJako;
+    QAction* kontaktyCesta;
+    QAction* novyKontakt;
+    QAction* skupinyKontaktu;
+    // "Zálohování"
+    QAction* zalohovatDatabazi;
+    QAction* obnovitDatabazi;
+    QAction* automatickeZalohovaniDatabaze;
+    QAction* nastaveniZalohovaniDatabaze;
+    QAction* zalohovatKontakty;
+    QAction* obnovitKontakty;
+    QAction* automatickeZalohovaniKontaktu;
+    QAction* nastaveniZalohovaniKontaktu;
+    // "Nastavení"
+    QAction* prihlasit;
+    QAction* proxy;
+    QAction* povolitZvuk;
+    QAction* odkazDoporucit;
+    QAction* automatickaAktualizace;
+    // "Nápověda"
+    QAction* oProgramu;
+    QAction* prirucka;
+    QAction* dotazy;
+    QAction* kontaktNaVyrobce;
+    QAction* domovskaStranka;
+    QAction* doporucitProgram;
+    QAction* skrytDoporuceni;  // recommend-link popup
+
+    QMenuBar* menuBar;
+    QToolBar* toolBar;
+    QMenu* popupMediaList;
+    QMenu* popupText;
+    QMenu* popupSloupce;
+    QAction* nastaveniSloupcu;
+    QAction* vychoziSloupce;
+    QMenu* popupDoporuceni;
+
+    // The preset or sidebar position action carrying that value, or null.
+    QAction* preset(int index) const;
+    QAction* sidebarPosition(int value) const;
+};
