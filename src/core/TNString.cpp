@@ -1,5 +1,8 @@
 #include "core/TNString.h"
 
+#include <algorithm>
+#include <cstring>
+#include <limits>
 #include <new>
 #include <stdexcept>
 
@@ -7,16 +10,59 @@ namespace {
 uint8_t foldAscii(uint8_t c) { return (c >= 'A' && c <= 'Z') ? static_cast<uint8_t>(c + ('a' - 'A')) : c; }
 }  // namespace
 
+TNString::TNString(TNString&& other) noexcept {
+    std::memcpy(static_cast<void*>(this), &other, sizeof(TNString));
+    other.setEmpty();
+}
+
+TNString& TNString::operator=(const TNString& other) {
+    if (this != &other && !assign(other.view())) throw std::bad_alloc();
+    return *this;
+}
+
+TNString& TNString::operator=(TNString&& other) noexcept {
+    if (this != &other) {
+        release();
+        std::memcpy(static_cast<void*>(this), &other, sizeof(TNString));
+        other.setEmpty();
+    }
+    return *this;
+}
+
+void TNString::construct(std::string_view bytes) {
+    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
+        throw std::length_error("TNString too long");
+    setEmpty();
+    if (!replace(bytes.data(), bytes.size(), static_cast<int32_t>(bytes.size()))) throw std::bad_alloc();
+}
+
+bool TNString::replace(const char* source, size_t keep, int32_t length) {
+    const auto size = static_cast<size_t>(length);
+    if (length <= kSmallCapacity) {
+        // memmove: the kept bytes may be this value's own.
+        char held[kSmallCapacity + 1] = {};
+        if (keep) std::memmove(held, source, keep);
+        release();
+        small_.length = static_cast<uint8_t>(length);
+        std::memcpy(small_.bytes, held, sizeof held);
+        return true;
+    }
+    char* block = new (std::nothrow) char[size + 1];
+    if (!block) return false;
+    if (keep) std::memcpy(block, source, keep);
+    std::memset(block + keep, 0, size + 1 - keep);
+    release();
+    heap_.tag = kOnHeap;
+    heap_.length = length;
+    heap_.bytes = block;
+    return true;
+}
+
 bool TNString::resize(int32_t length) {
     if (length < 0) return false;
-    try {
-        bytes_.resize(static_cast<size_t>(length), '\0');
-    } catch (const std::bad_alloc&) {
-        return false;
-    } catch (const std::length_error&) {
-        return false;
-    }
-    return true;
+    if (length == this->length()) return true;
+    const size_t keep = static_cast<size_t>(std::min(length, this->length()));
+    return replace(data(), keep, length);
 }
 
 bool TNString::assign(const char* text) {
@@ -25,21 +71,18 @@ bool TNString::assign(const char* text) {
 }
 
 bool TNString::assign(std::string_view bytes) {
-    try {
-        bytes_.assign(bytes);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    return true;
+    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) return false;
+    return replace(bytes.data(), bytes.size(), static_cast<int32_t>(bytes.size()));
 }
 
 std::optional<int32_t> TNString::find(std::string_view needle) const {
     const size_t n = needle.size();
-    if (n == 0 || n > bytes_.size()) return std::nullopt;
-    const auto* hay = reinterpret_cast<const uint8_t*>(bytes_.data());
+    const size_t size = static_cast<size_t>(length());
+    if (n == 0 || n > size) return std::nullopt;
+    const auto* hay = bytes();
     const auto* ndl = reinterpret_cast<const uint8_t*>(needle.data());
     const uint8_t first = foldAscii(ndl[0]);
-    for (size_t start = 0; start + n <= bytes_.size(); ++start) {
+    for (size_t start = 0; start + n <= size; ++start) {
         if (foldAscii(hay[start]) != first) continue;
         size_t i = 1;
         while (i < n && foldAscii(hay[start + i]) == foldAscii(ndl[i])) ++i;
