@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <concepts>
 #include <cstdint>
-#include <memory>
 #include <new>
 #include <utility>
 #include <vector>
@@ -19,8 +18,10 @@ concept SubListItem = std::copyable<Item> && requires(Item& item, const Item& he
     { Item::kMinBytes } -> std::convertible_to<uint32_t>;
 };
 
-// An ordered list of owned items (media, tracks, cast, chapters, covers). In the file:
+// An ordered list of items (media, tracks, cast, chapters, covers). In the file:
 // version UInt2 (only 1 exists), count UInt4, then the items. Allocation failures are results.
+// The items are held by value, one block per list, since a catalogue holds near a million of
+// them; a reference to an item lasts only until the list grows.
 template <SubListItem Item, uint32_t Capacity>
 class TNSubList {
 public:
@@ -29,23 +30,10 @@ public:
 
     int32_t version = kVersion;
 
-    TNSubList() = default;
-    TNSubList(const TNSubList& other) : version(other.version) {
-        items_.reserve(other.items_.size());
-        for (const auto& item : other.items_) items_.push_back(std::make_unique<Item>(*item));
-    }
-    TNSubList& operator=(const TNSubList& other) {
-        if (this != &other) *this = TNSubList(other);
-        return *this;
-    }
-    TNSubList(TNSubList&&) noexcept = default;
-    TNSubList& operator=(TNSubList&&) noexcept = default;
-    ~TNSubList() = default;
-
     int32_t count() const { return static_cast<int32_t>(items_.size()); }
     bool empty() const { return items_.empty(); }
-    Item& operator[](int32_t i) { return *items_[static_cast<size_t>(i)]; }
-    const Item& operator[](int32_t i) const { return *items_[static_cast<size_t>(i)]; }
+    Item& operator[](int32_t i) { return items_[static_cast<size_t>(i)]; }
+    const Item& operator[](int32_t i) const { return items_[static_cast<size_t>(i)]; }
 
     void clear() { items_.clear(); }
 
@@ -53,9 +41,7 @@ public:
     bool resize(int32_t n) {
         if (n < 0) return false;
         try {
-            const auto target = static_cast<size_t>(n);
-            if (target < items_.size()) items_.resize(target);
-            while (items_.size() < target) items_.push_back(std::make_unique<Item>());
+            items_.resize(static_cast<size_t>(n));
         } catch (const std::bad_alloc&) {
             return false;
         }
@@ -65,7 +51,7 @@ public:
     // Appends an item at its defaults; its index, or -1 when memory runs out.
     int32_t add() {
         try {
-            items_.push_back(std::make_unique<Item>());
+            items_.emplace_back();
         } catch (const std::bad_alloc&) {
             return -1;
         }
@@ -99,7 +85,8 @@ public:
     // Deep copy including the version; on failure this list is left as it was.
     bool copyFrom(const TNSubList& other) {
         try {
-            *this = other;
+            TNSubList copy(other);
+            *this = std::move(copy);
         } catch (const std::bad_alloc&) {
             return false;
         }
@@ -109,9 +96,7 @@ public:
     // Items for which nothing that follows is less keep their places relative to each other.
     template <class Less>
     void stableSort(Less less) {
-        std::stable_sort(
-            items_.begin(), items_.end(),
-            [&less](const std::unique_ptr<Item>& a, const std::unique_ptr<Item>& b) { return less(*a, *b); });
+        std::stable_sort(items_.begin(), items_.end(), less);
     }
 
     // A version other than 1, a count above the capacity or one the rest of the input cannot
@@ -125,9 +110,10 @@ public:
         try {
             items_.reserve(n);
             for (uint32_t i = 0; i < n; ++i) {
-                auto item = std::make_unique<Item>();
-                if (!item->read(r)) return false;
-                items_.push_back(std::move(item));
+                if (!items_.emplace_back().read(r)) {
+                    items_.pop_back();
+                    return false;
+                }
             }
         } catch (const std::bad_alloc&) {
             r.fail();
@@ -138,16 +124,13 @@ public:
     void write(FieldWriter& w) const {
         w.u2(static_cast<uint32_t>(version));
         w.u4(static_cast<uint32_t>(items_.size()));
-        for (const auto& item : items_) item->write(w);
+        for (const Item& item : items_) item.write(w);
     }
 
-    friend bool operator==(const TNSubList& a, const TNSubList& b) {
-        return a.version == b.version &&
-               std::ranges::equal(a.items_, b.items_, [](const auto& x, const auto& y) { return *x == *y; });
-    }
+    friend bool operator==(const TNSubList&, const TNSubList&) = default;
 
 private:
     bool valid(int32_t i) const { return i >= 0 && i < count(); }
 
-    std::vector<std::unique_ptr<Item>> items_;
+    std::vector<Item> items_;
 };

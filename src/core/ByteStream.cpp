@@ -5,11 +5,10 @@
 #include <new>
 #include <system_error>
 
-size_t MemoryInput::read(uint8_t* dst, size_t n) {
-    const size_t count = std::min(n, bytes_.size() - pos_);
-    if (count) std::memcpy(dst, bytes_.data() + pos_, count);
-    pos_ += count;
-    return count;
+size_t InputStream::read(uint8_t* dst, size_t n) {
+    const size_t count = std::min(n, held());
+    if (count) std::memcpy(dst, take(count), count);
+    return count == n ? count : count + readOn(dst + count, n - count);
 }
 
 std::FILE* openFile(const std::filesystem::path& path, const char* mode) {
@@ -35,43 +34,38 @@ bool FileInput::open(const std::filesystem::path& path) {
     file_ = openFile(path, "rb");
     if (!file_) return false;
     size_ = size;
-    pos_ = 0;
     return true;
 }
 
 void FileInput::close() {
     if (file_) std::fclose(file_);
     file_ = nullptr;
-    size_ = pos_ = 0;
-    bufferPos_ = bufferEnd_ = 0;
+    size_ = fetched_ = 0;
+    lend(nullptr, nullptr);
 }
 
-bool FileInput::refill() {
-    bufferPos_ = 0;
-    bufferEnd_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
-    return bufferEnd_ > 0;
-}
-
-size_t FileInput::read(uint8_t* dst, size_t n) {
+size_t FileInput::fetch(uint8_t* dst, size_t n) {
     if (!file_) return 0;
+    const auto wanted = static_cast<size_t>(std::min<uint64_t>(n, size_ - fetched_));
+    const size_t got = wanted ? std::fread(dst, 1, wanted, file_) : 0;
+    fetched_ += got;
+    // The file may have shrunk since it was opened; never report bytes that are not there.
+    if (got < wanted) size_ = fetched_;
+    return got;
+}
+
+size_t FileInput::readOn(uint8_t* dst, size_t n) {
+    // A large read skips the buffer rather than copying twice.
+    if (n >= buffer_.size()) return fetch(dst, n);
     size_t count = 0;
     while (count < n) {
-        if (bufferPos_ == bufferEnd_) {
-            // A large read skips the buffer rather than copying twice.
-            if (n - count >= buffer_.size()) {
-                count += std::fread(dst + count, 1, n - count, file_);
-                break;
-            }
-            if (!refill()) break;
-        }
-        const size_t part = std::min(n - count, bufferEnd_ - bufferPos_);
-        std::memcpy(dst + count, buffer_.data() + bufferPos_, part);
-        bufferPos_ += part;
+        const size_t got = fetch(buffer_.data(), buffer_.size());
+        if (got == 0) break;
+        lend(buffer_.data(), buffer_.data() + got);
+        const size_t part = std::min(n - count, got);
+        std::memcpy(dst + count, take(part), part);
         count += part;
     }
-    pos_ += count;
-    // The file may have shrunk since it was opened; never report bytes that are not there.
-    if (count < n) size_ = pos_;
     return count;
 }
 

@@ -9,23 +9,45 @@
 
 // Sources of bytes for the field reader. Each knows how many bytes remain,
 // so a reader can refuse a count or length that the rest of the file cannot hold.
+// A source lends the bytes it already holds, so the reader takes most fields straight from
+// memory rather than with a call per field.
 class InputStream {
 public:
     virtual ~InputStream() = default;
+
     // Copies up to n bytes; returns how many were copied.
-    virtual size_t read(uint8_t* dst, size_t n) = 0;
-    virtual uint64_t remaining() const = 0;
+    size_t read(uint8_t* dst, size_t n);
+    uint64_t remaining() const { return held() + notHeld(); }
+
+    // The bytes at hand; take() consumes up to held() of them, next first.
+    size_t held() const { return static_cast<size_t>(end_ - next_); }
+    const uint8_t* take(size_t n) {
+        const uint8_t* taken = next_;
+        next_ += n;
+        return taken;
+    }
+
+protected:
+    // Reads on once nothing is held, lending more bytes as it goes; returns how many it copied.
+    virtual size_t readOn(uint8_t* dst, size_t n) = 0;
+    virtual uint64_t notHeld() const = 0;
+    void lend(const uint8_t* begin, const uint8_t* end) {
+        next_ = begin;
+        end_ = end;
+    }
+
+private:
+    const uint8_t* next_ = nullptr;
+    const uint8_t* end_ = nullptr;
 };
 
 class MemoryInput final : public InputStream {
 public:
-    explicit MemoryInput(std::span<const uint8_t> bytes) : bytes_(bytes) {}
-    size_t read(uint8_t* dst, size_t n) override;
-    uint64_t remaining() const override { return bytes_.size() - pos_; }
+    explicit MemoryInput(std::span<const uint8_t> bytes) { lend(bytes.data(), bytes.data() + bytes.size()); }
 
 private:
-    std::span<const uint8_t> bytes_;
-    size_t pos_ = 0;
+    size_t readOn(uint8_t*, size_t) override { return 0; }  // every byte is held from the start
+    uint64_t notHeld() const override { return 0; }
 };
 
 // A file read through a buffer of its own: the readers take a few bytes per field, and
@@ -40,19 +62,18 @@ public:
     bool open(const std::filesystem::path& path);
     bool isOpen() const { return file_ != nullptr; }
     void close();
-    size_t read(uint8_t* dst, size_t n) override;
-    uint64_t remaining() const override { return size_ - pos_; }
 
 private:
     static constexpr size_t kBufferSize = 1 << 16;
-    bool refill();
+    size_t readOn(uint8_t* dst, size_t n) override;
+    uint64_t notHeld() const override { return size_ - fetched_; }
+    // Reads up to n bytes of the file that were not fetched yet.
+    size_t fetch(uint8_t* dst, size_t n);
 
     std::FILE* file_ = nullptr;
-    uint64_t size_ = 0;
-    uint64_t pos_ = 0;
+    uint64_t size_ = 0;     // as opened; lowered when the file turns out shorter
+    uint64_t fetched_ = 0;  // bytes taken from the file into the buffer or straight to a caller
     std::vector<uint8_t> buffer_;
-    size_t bufferPos_ = 0;
-    size_t bufferEnd_ = 0;
 };
 
 // Sinks of bytes for the field writer. A write that cannot take every byte fails.

@@ -10,7 +10,7 @@ constexpr uint64_t maxLength(TextWidth w) {
 constexpr int prefixBytes(TextWidth w) { return static_cast<int>(w) / 8; }
 }  // namespace
 
-uint32_t FieldReader::readUInt(int bytes) {
+uint32_t FieldReader::readUIntSlowly(int bytes) {
     std::array<uint8_t, 4> b{};
     if (!raw(b.data(), static_cast<size_t>(bytes))) return 0;
     uint32_t v = 0;
@@ -32,11 +32,16 @@ bool FieldReader::text(TNString& out, TextWidth width, bool complemented) {
         ok_ = false;
         return false;
     }
-    if (!raw(out.bytes(), length)) return false;
-    if (complemented) {
-        uint8_t* p = out.bytes();
-        for (uint32_t i = 0; i < length; ++i) p[i] = static_cast<uint8_t>(255 - p[i]);
+    uint8_t* dst = out.bytes();
+    if (!complemented) return raw(dst, length);
+    // Complemented while copied out of the held bytes: one pass over the text, not two.
+    if (in_.held() >= length) {
+        const uint8_t* src = in_.take(length);
+        for (uint32_t i = 0; i < length; ++i) dst[i] = static_cast<uint8_t>(~src[i]);
+        return true;
     }
+    if (!raw(dst, length)) return false;
+    for (uint32_t i = 0; i < length; ++i) dst[i] = static_cast<uint8_t>(~dst[i]);
     return true;
 }
 

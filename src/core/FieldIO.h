@@ -21,7 +21,15 @@ public:
     void fail() { ok_ = false; }
     uint64_t remaining() const { return in_.remaining(); }
 
-    uint32_t readUInt(int bytes);  // 1..4 bytes, least significant first
+    // 1..4 bytes, least significant first. Taken from the bytes the source holds when it
+    // can, since this runs for nearly every field of a catalogue.
+    uint32_t readUInt(int bytes) {
+        if (!ok_ || in_.held() < static_cast<size_t>(bytes)) return readUIntSlowly(bytes);
+        const uint8_t* b = in_.take(static_cast<size_t>(bytes));
+        uint32_t v = 0;
+        for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | b[i];
+        return v;
+    }
     uint8_t u1() { return static_cast<uint8_t>(readUInt(1)); }
     uint16_t u2() { return static_cast<uint16_t>(readUInt(2)); }
     uint32_t u4() { return readUInt(4); }
@@ -47,6 +55,8 @@ public:
     bool countFits(uint32_t count, uint32_t minItemBytes, uint32_t capacity);
 
 private:
+    uint32_t readUIntSlowly(int bytes);
+
     InputStream& in_;
     bool ok_ = true;
 };

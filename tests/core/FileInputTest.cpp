@@ -56,6 +56,57 @@ TEST_F(FileInputTest, MixedReadSizesGiveEveryByteInOrder) {
     EXPECT_EQ(in.read(chunk.data(), 1), 0u);
 }
 
+// The field reader takes fields straight from the buffer and falls back to copying where a
+// field straddles its edge: texts of every length across several refills must read back whole.
+TEST_F(FileInputTest, FieldsAcrossBufferEdgesReadBackWhole) {
+    std::vector<TNString> texts;
+    MemoryOutput out;
+    FieldWriter w(out);
+    for (int32_t i = 0; i < 900; ++i) {
+        std::string text(static_cast<size_t>(i * 37 % 700), '\0');
+        for (size_t j = 0; j < text.size(); ++j) text[j] = static_cast<char>((i + j) % 256);
+        texts.emplace_back(text);
+        w.text16(texts.back());
+        w.u4(static_cast<uint32_t>(i));
+    }
+    ASSERT_TRUE(w.ok());
+    ASSERT_GT(out.bytes().size(), 4u * 65536u);
+    const auto path = folder / "fields.bin";
+    writeFileBytes(path, std::string_view(reinterpret_cast<const char*>(out.bytes().data()), out.bytes().size()));
+
+    FileInput in;
+    ASSERT_TRUE(in.open(path));
+    FieldReader r(in);
+    for (int32_t i = 0; i < 900; ++i) {
+        TNString text;
+        ASSERT_TRUE(r.text16(text)) << i;
+        EXPECT_EQ(text, texts[static_cast<size_t>(i)]) << i;
+        EXPECT_EQ(r.u4(), static_cast<uint32_t>(i));
+    }
+    EXPECT_TRUE(r.ok());
+    EXPECT_EQ(r.remaining(), 0u);
+}
+
+// A file cut inside a field fails the reader there, whichever path the field took.
+TEST_F(FileInputTest, FileCutInsideAFieldFailsTheReader) {
+    MemoryOutput out;
+    FieldWriter w(out);
+    w.text16(TNString(std::string(65000, 'x')));  // the next text straddles the buffer edge
+    w.text16(TNString(std::string(3000, 'y')));
+    const auto& bytes = out.bytes();
+    const auto path = folder / "cut.bin";
+    writeFileBytes(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size() - 1));
+
+    FileInput in;
+    ASSERT_TRUE(in.open(path));
+    FieldReader r(in);
+    TNString first, second;
+    EXPECT_TRUE(r.text16(first));
+    EXPECT_FALSE(r.text16(second));
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.u4(), 0u);
+}
+
 TEST_F(FileInputTest, RefusesWhatIsNotARegularFile) {
     FileInput in;
     EXPECT_FALSE(in.open(folder.path()));

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/Cp1250.h"
 #include "core/TNString.h"
@@ -60,6 +62,65 @@ TEST(TNString, BinaryBytesSurviveCopyAndAssign) {
     expectTerminated(copy);
     EXPECT_EQ(s.find("\0JF"s), 3);
 }
+
+// Values up to 22 bytes live in the object, longer ones on the heap: every change across
+// that edge, in either direction, must keep the bytes and the terminator.
+struct LengthCase {
+    const char* name;
+    int32_t from, to;
+};
+
+class TNStringLengths : public testing::TestWithParam<LengthCase> {};
+
+std::string pattern(int32_t length) {
+    std::string bytes;
+    for (int32_t i = 0; i < length; ++i) bytes += static_cast<char>('a' + i % 26);
+    return bytes;
+}
+
+TEST_P(TNStringLengths, ResizeKeepsThePrefixAndZeroesTheRest) {
+    const LengthCase& c = GetParam();
+    TNString s(pattern(c.from));
+    ASSERT_TRUE(s.resize(c.to));
+    std::string expected = pattern(std::min(c.from, c.to));
+    expected.resize(static_cast<size_t>(c.to), '\0');
+    EXPECT_EQ(s.view(), expected);
+    expectTerminated(s);
+}
+
+TEST_P(TNStringLengths, CopiesAndMovesAreIndependentValues) {
+    const LengthCase& c = GetParam();
+    TNString original(pattern(c.from));
+    TNString copy = original;
+    copy = TNString(pattern(c.to));  // move over a held value
+    EXPECT_EQ(original.view(), pattern(c.from));
+    EXPECT_EQ(copy.view(), pattern(c.to));
+
+    TNString moved = std::move(copy);
+    EXPECT_EQ(moved.view(), pattern(c.to));
+    EXPECT_TRUE(copy.empty());  // NOLINT: a moved-from value is empty and usable
+    expectTerminated(copy);
+
+    copy = moved;  // copy over an emptied value
+    moved.data()[0] = '#';
+    EXPECT_EQ(copy.view(), pattern(c.to));
+    expectTerminated(copy);
+}
+
+TEST_P(TNStringLengths, AssigningAPartOfItselfKeepsThatPart) {
+    const LengthCase& c = GetParam();
+    TNString s(pattern(std::max(c.from, c.to)));
+    const std::string expected = pattern(std::max(c.from, c.to)).substr(1, static_cast<size_t>(c.to) - 1);
+    ASSERT_TRUE(s.assign(s.view().substr(1, static_cast<size_t>(c.to) - 1)));
+    EXPECT_EQ(s.view(), expected);
+    expectTerminated(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TNStringLengths,
+                         testing::Values(LengthCase{"SmallToSmall", 3, 22}, LengthCase{"SmallToHeap", 22, 23},
+                                         LengthCase{"HeapToSmall", 23, 22}, LengthCase{"HeapToHeap", 40, 300},
+                                         LengthCase{"HeapShrinks", 300, 41}, LengthCase{"EmptyToHeap", 0, 64}),
+                         CaseName());
 
 struct FindCase {
     const char* name;
