@@ -1,5 +1,6 @@
 #include "mainwindow/ui/CatalogueListPanel.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalBlocker>
@@ -58,8 +59,12 @@ CatalogueListPanel::CatalogueListPanel(CatalogueDocument& doc, TNSetup& setup, P
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    tabRow_ = new QHBoxLayout;
+    tabRow_->setContentsMargins(0, 0, 6, 0);
+    tabRow_->addWidget(tabBar_);
+    tabRow_->addStretch(1);
     layout->addWidget(titleStrip);
-    layout->addWidget(tabBar_);
+    layout->addLayout(tabRow_);
     layout->addWidget(list_, 1);
 
     connect(tabBar_, &QTabBar::currentChanged, list_, &CatalogueListView::showTab);
@@ -78,6 +83,8 @@ CatalogueListPanel::CatalogueListPanel(CatalogueDocument& doc, TNSetup& setup, P
 }
 
 CatalogueListPanel::~CatalogueListPanel() { worker_.setCallbacks({}); }
+
+void CatalogueListPanel::addToTabRow(QWidget* widget) { tabRow_->addWidget(widget, 0, Qt::AlignVCenter); }
 
 QString CatalogueListPanel::title() const { return title_->text(); }
 

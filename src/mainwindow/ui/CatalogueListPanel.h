@@ -10,6 +10,7 @@
 #include "mainwindow/SearchWorker.h"
 #include "mainwindow/ui/CatalogueListView.h"
 
+class QHBoxLayout;
 class QLabel;
 class QProgressBar;
 class QTabBar;
@@ -29,6 +30,8 @@ public:
     QTabBar& tabBar() { return *tabBar_; }
     QProgressBar& searchProgress() { return *progress_; }
     QString title() const;
+    // A widget at the right end of the tab row.
+    void addToTabRow(QWidget* widget);
 
     // "Další záložku" and "Předchozí záložku": round the four tabs.
     void nextTab();
@@ -47,6 +50,7 @@ private:
     QLabel* title_;
     QLabel* titleShadow_;
     QTabBar* tabBar_;
+    QHBoxLayout* tabRow_ = nullptr;
     CatalogueListView* list_;
     QProgressBar* progress_;
 };

@@ -1,0 +1,52 @@
+// The program's entry: one running copy per user, the program's objects, the main window.
+#include <QApplication>
+#include <QMessageBox>
+#include <exception>
+
+#include "backup/InstallationSwitches.h"
+#include "core/platform/qt/QtPlatform.h"
+#include "core/platform/qt/SingleInstance.h"
+#include "mainwindow/ProgramObjects.h"
+#include "mainwindow/ui/TfrmMain.h"
+
+namespace {
+
+constexpr const char* kApplicationTitle = "Orvanta Lumidex";
+
+// Shows what escaped the event loop instead of ending silently.
+class Application final : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& e) {
+            QMessageBox::critical(nullptr, kApplicationTitle, QString::fromLocal8Bit(e.what()));
+        } catch (...) {
+            QMessageBox::critical(nullptr, kApplicationTitle, QString::fromUtf8("Neočekávaná chyba programu."));
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Application app(argc, argv);
+    QApplication::setApplicationName(kApplicationTitle);
+    QApplication::setApplicationDisplayName(kApplicationTitle);
+
+    SingleInstance instance(kApplicationTitle);
+    if (!instance.tryBecomeFirst()) return 0;
+
+    const std::filesystem::path programFolder = QApplication::applicationDirPath().toStdString();
+    const bool portable = installation::readPortableFlag(programFolder);
+    SystemClock clock;
+    QtPlatform platform;
+    ProgramObjects objects(clock, platform, processEnvironment(programFolder, portable));
+
+    TfrmMain window(objects);
+    instance.setRaiseHandler([&window] { bringToFront(window); });
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QSplitter>
+#include <QTimer>
+#include <memory>
+
+#include "mainwindow/ProgramObjects.h"
+#include "mainwindow/SearchWorker.h"
+#include "mainwindow/ui/MainActions.h"
+
+class CatalogueListPanel;
+class FilterPanel;
+class HoverLabel;
+class InfoBar;
+class MainStatusBar;
+class PreviewPanel;
+class SearchPanel;
+class Sidebar;
+
+// The main window: the hub every command starts from. Construction brings the program up in
+// a fixed order (settings, account, contacts, catalogue, layout); closing asks about unsaved
+// data and stores the settings.
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmMain(ProgramObjects& objects, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // Brings every layout setting into the window.
+    void AktivujNastaveni();
+    // Writes the window's values into the settings.
+    void UlozHodnotyNastaveni();
+    void refreshTitles();
+
+    // The view refresh every change of records ends with.
+    void rebuildHeaderAndList();
+    // Commands and preview that follow the selected row.
+    void refreshSelectionCommands();
+
+    // Information bar: index, or -2 for the newest message.
+    void showInformation(int32_t index);
+
+    // "Konec": the save questions, then closing.
+    void konec();
+
+    MainActions& actions() { return *actions_; }
+    CatalogueListPanel& listPanel() { return *listPanel_; }
+    PreviewPanel& preview() { return *preview_; }
+    InfoBar& infoBar() { return *infoBar_; }
+    Sidebar& sidebar() { return *sidebar_; }
+    MainStatusBar& statusPanels() { return *statusBar_; }
+    THledani& searchWorker() { return *search_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildWindow();
+    void connectCommands();
+    void connectViewCommands();
+    void connectFileCommands();
+    void startTimers();
+    void bringUpData();
+
+    void applyStatusBarSetting();
+    void applySidebarSetting();
+    void applyWindowGeometry();
+    void applyPreset(int index);
+    void togglePreview();
+    void refreshPreview();
+    void informationClicked(uint32_t type, int32_t value);
+    void openAddress(const TNString& address, bool addReferrer);
+
+    bool closeQueryAllows();
+    void finishClosing();
+
+    ProgramObjects& o_;
+    std::unique_ptr<MainActions> actions_;
+    std::unique_ptr<THledani> search_;
+    Sidebar* sidebar_ = nullptr;
+    FilterPanel* filters_ = nullptr;
+    SearchPanel* searchPanel_ = nullptr;
+    InfoBar* infoBar_ = nullptr;
+    CatalogueListPanel* listPanel_ = nullptr;
+    PreviewPanel* preview_ = nullptr;
+    MainStatusBar* statusBar_ = nullptr;
+    HoverLabel* recommendLink_ = nullptr;
+    QSplitter* sideSplitter_ = nullptr;
+    QSplitter* previewSplitter_ = nullptr;
+    QTimer timerStart_, timerHodiny_, timerLogin_, timerHeslo_;
+    bool closing_ = false;
+};

@@ -1,0 +1,113 @@
+// The main window's commands that belong to the window itself: views, presets, tabs, the
+// preview, the side panel, the status bar, and the catalogue file commands.
+#include <QApplication>
+#include <QHeaderView>
+
+#include "core/Cp1250.h"
+#include "core/platform/qt/EditCommands.h"
+#include "core/platform/qt/QtText.h"
+#include "core/TextHelpers.h"
+#include "mainwindow/CatalogueCommands.h"
+#include "mainwindow/ui/CatalogueListPanel.h"
+#include "mainwindow/ui/InfoBar.h"
+#include "mainwindow/ui/MainStatusBar.h"
+#include "mainwindow/ui/Sidebar.h"
+#include "mainwindow/ui/TfrmMain.h"
+
+namespace {
+
+// The search host is ours to choose; path and query are the ones people know.
+constexpr const char* kWebSearch = "https://www.google.com/search?hl=cs&q=";
+
+}  // namespace
+
+void TfrmMain::connectCommands() {
+    connectViewCommands();
+    connectFileCommands();
+    MainActions& a = *actions_;
+    const auto focused = [] { return QApplication::focusWidget(); };
+    connect(a.zpet, &QAction::triggered, this, [=] { edit_commands::undo(focused()); });
+    connect(a.kopirovat, &QAction::triggered, this, [=] { edit_commands::copy(focused()); });
+    connect(a.vyjmout, &QAction::triggered, this, [=] { edit_commands::cut(focused()); });
+    connect(a.vlozit, &QAction::triggered, this, [=] { edit_commands::paste(focused()); });
+    connect(a.odstranit, &QAction::triggered, this, [=] { edit_commands::deleteSelection(focused()); });
+    connect(a.vybratVse, &QAction::triggered, this, [=] { edit_commands::selectAll(focused()); });
+    connect(a.kopirovatVse, &QAction::triggered, this, [=] {
+        edit_commands::selectAll(focused());
+        edit_commands::copy(focused());
+    });
+    connect(a.vyhledatGooglem, &QAction::triggered, this, [this, focused] {
+        const auto text = fromQString(edit_commands::copyAndReturnText(focused()));
+        if (!text || text->empty()) {
+            o_.platform.showError(cz("Není zadán text k vyhledání!\nNejprve vepište do pole libovolný text, který může "
+                                     "být použit celý (nebo jeho označená část) pro hledání."));
+            return;
+        }
+        openAddress(TNString(kWebSearch + std::string(urlEncode(text->view()).view()) + "&lr="), false);
+    });
+    connect(a.domovskaStranka, &QAction::triggered, this, [this] { openAddress(o_.setup.getText("Homepage"), true); });
+    connect(a.konec, &QAction::triggered, this, &TfrmMain::konec);
+    connect(infoBar_, &InfoBar::informationClicked, this, &TfrmMain::informationClicked);
+}
+
+void TfrmMain::connectViewCommands() {
+    MainActions& a = *actions_;
+    connect(a.presets, &QActionGroup::triggered, this, [this](QAction* action) { applyPreset(action->data().toInt()); });
+    connect(a.dalsiZalozka, &QAction::triggered, listPanel_, &CatalogueListPanel::nextTab);
+    connect(a.predchoziZalozka, &QAction::triggered, listPanel_, &CatalogueListPanel::previousTab);
+    connect(a.nahledZaznamu, &QAction::triggered, this, &TfrmMain::togglePreview);
+    connect(a.sidebarPositions, &QActionGroup::triggered, this, [this](QAction* action) {
+        o_.setup.setInt("PoziceSidebaru2", action->data().toInt(), setupType::SmallInt);
+        applySidebarSetting();
+    });
+    connect(a.stavovyRadek, &QAction::triggered, this, [this] {
+        o_.setup.setInt("ZobrazovatStavovyRadek", !o_.setup.getFlag("ZobrazovatStavovyRadek"), setupType::Flag);
+        applyStatusBarSetting();
+    });
+    connect(sideSplitter_, &QSplitter::splitterMoved, this, [this] {
+        o_.setup.setInt("SirkaSidebaru", std::max(Sidebar::kMinimumWidth, sidebar_->width()), setupType::Int);
+    });
+    CatalogueListView& list = listPanel_->list();
+    connect(&list, &CatalogueListView::recordSelectionChanged, this, &TfrmMain::refreshSelectionCommands);
+    connect(&list, &CatalogueListView::statusTextChanged, this, [this](const QString& text) {
+        if (const auto stored = fromQString(text); stored && o_.global.setStatusText(*stored, 0))
+            statusBar_->setStatusText(*stored);
+    });
+    connect(&list, &CatalogueListView::contextMenuRequested, this, [this](const QPoint& at) {
+        refreshSelectionCommands();
+        actions_->popupMediaList->exec(at);
+    });
+    list.header()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list.header(), &QWidget::customContextMenuRequested, this,
+            [this, &list](const QPoint& at) { actions_->popupSloupce->exec(list.header()->mapToGlobal(at)); });
+    connect(a.vychoziSloupce, &QAction::triggered, this, [this] {
+        TNMediaList& list = o_.document.list;
+        list.columnSets.rebuildDefaults(o_.setup.getInt("TypZobrazeniSloupcu"));
+        list.markChanged(true, true);
+        rebuildHeaderAndList();
+    });
+}
+
+void TfrmMain::connectFileCommands() {
+    MainActions& a = *actions_;
+    connect(a.ulozit, &QAction::triggered, this, [this] { catalogue_commands::save(o_); });
+    connect(a.ulozitJako, &QAction::triggered, this, [this] { catalogue_commands::saveAs(o_); });
+    connect(a.cestaDatabaze, &QAction::triggered, this, [this] {
+        o_.platform.messageBox(TNString(std::string(cz("Aktuální soubor databáze: \n").view()) +
+                                        std::string(o_.setup.getText("SouborMediaList").view())),
+                               cz("Cesta souboru databáze"), Platform::Buttons::Ok, Platform::Icon::Information);
+    });
+}
+
+void TfrmMain::applyPreset(int index) {
+    if (index < 0 || index > 3) index = 0;
+    actions_->preset(index)->setChecked(true);
+    o_.setup.setInt("TypZobrazeniSloupcu", index, setupType::SmallInt);
+    rebuildHeaderAndList();
+}
+
+void TfrmMain::togglePreview() {
+    o_.setup.setInt("ZobrazitNahled", !o_.setup.getFlag("ZobrazitNahled"), setupType::Flag);
+    actions_->nahledZaznamu->setChecked(o_.setup.getFlag("ZobrazitNahled"));
+    refreshPreview();
+}
