@@ -34,6 +34,10 @@ CatalogueListView::CatalogueListView(CatalogueTabs& tabs, Platform& platform, TH
     setVerticalScrollMode(ScrollPerItem);
     setSortingEnabled(false);
     header()->setStretchLastSection(false);
+    // Fixed narrow sections such as "Náhled" must show their whole caption.
+    QFont headerFont = header()->font();
+    headerFont.setPointSizeF(headerFont.pointSizeF() - 1);
+    header()->setFont(headerFont);
     header()->setSectionsMovable(false);
     header()->setSectionsClickable(true);
     header()->setHighlightSections(false);

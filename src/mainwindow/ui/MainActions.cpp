@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QStyle>
+#include <QToolButton>
 
 namespace {
 
@@ -184,9 +185,13 @@ MainActions::MainActions(QWidget* owner) : menuBar(new QMenuBar(owner)), toolBar
                                                  QString::fromUtf8("Adresář kontaktů"), adresar, &QAction::trigger);
     kontaktyButton->setToolTip(QString::fromUtf8("Otevít Adresář kontaktů"));
     toolBar->addSeparator();
-    QAction* help = toolBar->addAction(style->standardIcon(QStyle::SP_DialogHelpButton),
+    QAction* help = toolBar->addAction(style->standardIcon(QStyle::SP_MessageBoxQuestion),
                                        QString::fromUtf8("Nápověda"), prirucka, &QAction::trigger);
     help->setToolTip(QString::fromUtf8("Uživatelská příručka"));
+    // The file buttons speak through their icons and hints, so the row fits a small window.
+    for (QAction* iconOnly : {novaDatabaze, otevrit, ulozit, odstranit, help})
+        if (auto* button = qobject_cast<QToolButton*>(toolBar->widgetForAction(iconOnly)))
+            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
 }
 
 QAction* MainActions::preset(int index) const { return withValue(presets, index); }

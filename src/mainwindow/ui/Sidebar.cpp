@@ -1,6 +1,7 @@
 #include "mainwindow/ui/Sidebar.h"
 
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -14,7 +15,7 @@ QPushButton* navButton(QVBoxLayout* layout, const char* caption, QAction* comman
     auto* button = new QPushButton(QString::fromUtf8(caption));
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet("QPushButton { text-align: left; padding: 4px 6px; color: black; }"
+    button->setStyleSheet("QPushButton { text-align: left; padding: 3px 4px; color: black; }"
                           "QPushButton:hover { background: #dfe8f5; }"
                           "QPushButton:disabled { color: #C0C0C0; }");
     QObject::connect(button, &QPushButton::clicked, command, &QAction::trigger);
@@ -51,6 +52,8 @@ Sidebar::Sidebar(const MainActions& actions, QWidget* filters, QWidget* search, 
     layout->addWidget(sectionTitle("Kontakty"));
     btnAdresar = navButton(layout, "Adresář kontaktů", actions.adresar);
     layout->addStretch(1);
+    // Narrower than its buttons the panel would clip their captions.
+    setMinimumWidth(std::max(kMinimumWidth, minimumSizeHint().width()));
 }
 
 void Sidebar::setCaption(const QString& caption) { label2Menu->setText(caption); }

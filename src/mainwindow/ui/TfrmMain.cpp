@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -81,6 +82,7 @@ void TfrmMain::buildWindow() {
     connect(recommendLink_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { actions_->popupDoporuceni->exec(recommendLink_->mapToGlobal(at)); });
     listPanel_->addToTabRow(recommendLink_);
+    connect(previewSplitter_, &QSplitter::splitterMoved, this, &TfrmMain::limitPreviewHeight);
     contentLayout->addWidget(infoBar_);
     contentLayout->addWidget(previewSplitter_, 1);
 
@@ -153,7 +155,7 @@ void TfrmMain::AktivujNastaveni() {
     actions_->automatickeZalohovaniDatabaze->setChecked(s.getFlag("PovolitZalohovaniMediaListu"));
     actions_->automatickeZalohovaniKontaktu->setChecked(s.getFlag("PovolitZalohovaniKontaktu"));
     actions_->nahledZaznamu->setChecked(s.getFlag("ZobrazitNahled"));
-    previewSplitter_->setSizes({height(), s.getInt("VyskaNahledu")});
+    placePreview();
     refreshPreview();
     searchPanel_->reset();
     filters_->reset();
@@ -225,7 +227,7 @@ void TfrmMain::refreshPreview() {
     const bool shown = o_.setup.getFlag("ZobrazitNahled");
     const bool wasHidden = preview_->isHidden();
     preview_->setVisible(shown);
-    if (shown && wasHidden) previewSplitter_->setSizes({height(), o_.setup.getInt("VyskaNahledu")});
+    if (shown && wasHidden) placePreview();
     const int32_t index = listPanel_->list().currentRecordIndex();
     const TNMediaItem* record = shown && index >= 0 ? &o_.document.list.record(index) : nullptr;
     preview_->showRecord(record);
@@ -233,6 +235,39 @@ void TfrmMain::refreshPreview() {
         actions_->pujcitVratit->setText(toQString(*caption) + "...");
         sidebar_->setLendCaption(toQString(*caption));
     }
+}
+
+// The preview takes its stored height; the list gets the rest.
+void TfrmMain::placePreview() {
+    const int wanted = o_.setup.getInt("VyskaNahledu");
+    previewSplitter_->setSizes({std::max(0, previewSplitter_->height() - wanted), wanted});
+    limitPreviewHeight();
+}
+
+// One row of the list always stays visible above the preview.
+void TfrmMain::limitPreviewHeight() {
+    if (preview_->isHidden() || !isVisible()) return;
+    CatalogueListView& list = listPanel_->list();
+    PreviewSpace space;
+    space.listArea = previewSplitter_->height();
+    space.titleBar = listPanel_->height() - list.height();
+    space.header = list.header()->height();
+    space.splitter = previewSplitter_->handleWidth();
+    space.row = list.sizeHintForRow(0);
+    const int32_t allowed = ::limitPreviewHeight(preview_->height(), space);
+    if (allowed != preview_->height()) previewSplitter_->setSizes({space.listArea - allowed, allowed});
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Only a laid-out window knows how much room the list and the preview share.
+    if (!previewPlaced_) placePreview();
+    previewPlaced_ = true;
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    limitPreviewHeight();
 }
 
 void TfrmMain::showInformation(int32_t index) { infoBar_->showInformation(index); }

@@ -55,6 +55,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildWindow();
@@ -70,6 +72,8 @@ private:
     void applyPreset(int index);
     void togglePreview();
     void refreshPreview();
+    void placePreview();
+    void limitPreviewHeight();
     void informationClicked(uint32_t type, int32_t value);
     void openAddress(const TNString& address, bool addReferrer);
 
@@ -91,4 +95,5 @@ private:
     QSplitter* previewSplitter_ = nullptr;
     QTimer timerStart_, timerHodiny_, timerLogin_, timerHeslo_;
     bool closing_ = false;
+    bool previewPlaced_ = false;
 };
