@@ -72,3 +72,9 @@ void stripDiacritics(TNString& text) {
 bool hasForeignCharacter(std::string_view text, std::string_view allowed) {
     return text.find_first_not_of(allowed) != std::string_view::npos;
 }
+
+TNString concat(std::initializer_list<std::string_view> parts) {
+    std::string all;
+    for (std::string_view part : parts) all += part;
+    return TNString(all);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "core/TNString.h"
@@ -33,3 +34,6 @@ void stripDiacritics(TNString& text);
 
 // True when the text holds a byte that is not among the allowed ones.
 bool hasForeignCharacter(std::string_view text, std::string_view allowed);
+
+// The texts one after another, as messages are put together.
+TNString concat(std::initializer_list<std::string_view> parts);

@@ -43,6 +43,29 @@ TNString proposedFileName(const TNSetup& setup) {
     return fromPath(toPath(setup.getText("SouborMediaList")).filename()).value_or(TNString());
 }
 
+bool newCatalogue(ProgramObjects& o) {
+    if (!offerToSave(o)) return false;
+    o.setup.setText("SouborMediaList", TNString(), setupType::Text);
+    o.document.makeNew();
+    o.document.list.markChanged(true, false);
+    return true;
+}
+
+bool openCatalogue(ProgramObjects& o) {
+    if (!offerToSave(o)) return false;
+    catalogue_file::PickerRequest request;
+    request.title = cz("Otevřít databázi...");
+    request.filter = catalogue_file::catalogueFilterWithAllFiles();
+    request.initialName = proposedFileName(o.setup);
+    request.defaultExtension = "dtb";
+    const auto chosen = catalogue_file::chooseFile(o.platform, o.setup, request);
+    if (!chosen) return false;
+    CatalogueFileServices services = startup::catalogueServices(o);
+    const BusyCursor busy(o.platform);
+    catalogue_file::open(o.document, chosen->path, true, services);
+    return true;
+}
+
 bool save(ProgramObjects& o) {
     const TNString current = o.document.list.fileName;
     if (!hasFileName(current)) return saveAs(o);

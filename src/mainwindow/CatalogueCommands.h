@@ -6,6 +6,13 @@
 // Each returns true when it did what was asked; the caller refreshes the views.
 namespace catalogue_commands {
 
+// "Nová databáze": after offerToSave, an empty catalogue without a file name. The caller
+// then opens the catalogue's properties.
+bool newCatalogue(ProgramObjects& objects);
+// "Otevřít...": after offerToSave, the chosen file becomes the current catalogue. True when
+// the catalogue was replaced, also by an empty one when the file could not be read.
+bool openCatalogue(ProgramObjects& objects);
+
 // "Uložit": to the current file, or as "Uložit jako..." while the catalogue has no file name.
 bool save(ProgramObjects& objects);
 // "Uložit jako...": to a chosen file, which becomes the current file.

@@ -109,3 +109,33 @@ TEST(CatalogueCommands, OfferToSaveGoesOnOnlyWhenNothingIsLost) {
         EXPECT_EQ(captions, c.captions);
     }
 }
+
+TEST(CatalogueCommands, NewAndOpenReplaceTheCatalogueOnlyWhenNothingIsLost) {
+    ProgramFixture f;
+    ProgramObjects& o = *f.objects;
+    ASSERT_TRUE(startup::loadAccount(o));
+    startup::openFiles(o);
+    const auto saved = f.folder / "tri.dtb";
+    f.platform.chosenFiles.push_back({*fromPath(saved), 1});
+    ASSERT_TRUE(catalogue_commands::saveAs(o));  // the three example records
+
+    o.document.list.modified = true;
+    f.platform.answers = {Platform::kCancel};
+    EXPECT_FALSE(catalogue_commands::newCatalogue(o));
+    EXPECT_EQ(o.document.list.count(), 3);
+
+    f.platform.answers = {Platform::kNo};
+    EXPECT_TRUE(catalogue_commands::newCatalogue(o));
+    EXPECT_EQ(o.document.list.count(), 0);
+    EXPECT_TRUE(o.document.list.fileName.empty());
+    EXPECT_TRUE(o.setup.getText("SouborMediaList").empty());
+    EXPECT_EQ(o.document.loans.count(), 0);
+
+    EXPECT_FALSE(catalogue_commands::openCatalogue(o));  // picker cancelled
+    f.platform.chosenFiles.push_back({*fromPath(saved), 1});
+    EXPECT_TRUE(catalogue_commands::openCatalogue(o));
+    EXPECT_EQ(o.document.list.count(), 3);
+    EXPECT_EQ(toPath(o.setup.getText("SouborMediaList")), saved);
+    ASSERT_FALSE(f.platform.dialogs.empty());
+    EXPECT_EQ(f.platform.dialogs.back().title.view(), cz("Otevřít databázi...").view());
+}
