@@ -3,8 +3,10 @@
 #include <QMainWindow>
 #include <QSplitter>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
+#include "mainwindow/PageOpener.h"
 #include "mainwindow/ProgramObjects.h"
 #include "mainwindow/SearchWorker.h"
 #include "mainwindow/ui/MainActions.h"
@@ -44,6 +46,12 @@ public:
     // "Konec": the save questions, then closing.
     void konec();
 
+    // The dialogs the commands open; without them (a bare window in tests) pages open nothing.
+    void setPageOpener(PageOpener* pages) { pages_ = pages; }
+    bool UniDialog(const char* page, int32_t kind, int32_t index);
+    // Kind 0 does nothing; the list is rebuilt only when the editor saved the record.
+    void openRecordEditor(int32_t kind, int32_t index);
+
     MainActions& actions() { return *actions_; }
     CatalogueListPanel& listPanel() { return *listPanel_; }
     PreviewPanel& preview() { return *preview_; }
@@ -63,6 +71,14 @@ private:
     void connectCommands();
     void connectViewCommands();
     void connectFileCommands();
+    void connectRecordCommands();
+    void connectContactCommands();
+    void connectSettingsAndHelpCommands();
+    void newRecord();
+    void newRecordOfKind(int32_t kind);
+    void editRecord();
+    void lendOrReturn();
+    void changeRecords(const std::function<bool()>& change);
     void startTimers();
     void bringUpData();
 
@@ -81,6 +97,7 @@ private:
     void finishClosing();
 
     ProgramObjects& o_;
+    PageOpener* pages_ = nullptr;
     std::unique_ptr<MainActions> actions_;
     std::unique_ptr<THledani> search_;
     Sidebar* sidebar_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHeaderView>
 
+#include "core/AppIdentity.h"
 #include "core/Cp1250.h"
 #include "core/platform/qt/EditCommands.h"
 #include "core/platform/qt/QtText.h"
@@ -14,16 +15,12 @@
 #include "mainwindow/ui/Sidebar.h"
 #include "mainwindow/ui/TfrmMain.h"
 
-namespace {
-
-// The search host is ours to choose; path and query are the ones people know.
-constexpr const char* kWebSearch = "https://www.google.com/search?hl=cs&q=";
-
-}  // namespace
-
 void TfrmMain::connectCommands() {
     connectViewCommands();
     connectFileCommands();
+    connectRecordCommands();
+    connectContactCommands();
+    connectSettingsAndHelpCommands();
     MainActions& a = *actions_;
     const auto focused = [] { return QApplication::focusWidget(); };
     connect(a.zpet, &QAction::triggered, this, [=] { edit_commands::undo(focused()); });
@@ -43,7 +40,7 @@ void TfrmMain::connectCommands() {
                                      "být použit celý (nebo jeho označená část) pro hledání."));
             return;
         }
-        openAddress(TNString(kWebSearch + std::string(urlEncode(text->view()).view()) + "&lr="), false);
+        openAddress(TNString(std::string(app::kWebSearchAddress) + std::string(urlEncode(text->view()).view()) + "&lr="), false);
     });
     connect(a.domovskaStranka, &QAction::triggered, this, [this] { openAddress(o_.setup.getText("Homepage"), true); });
     connect(a.konec, &QAction::triggered, this, &TfrmMain::konec);
@@ -93,8 +90,7 @@ void TfrmMain::connectFileCommands() {
     connect(a.ulozit, &QAction::triggered, this, [this] { catalogue_commands::save(o_); });
     connect(a.ulozitJako, &QAction::triggered, this, [this] { catalogue_commands::saveAs(o_); });
     connect(a.cestaDatabaze, &QAction::triggered, this, [this] {
-        o_.platform.messageBox(TNString(std::string(cz("Aktuální soubor databáze: \n").view()) +
-                                        std::string(o_.setup.getText("SouborMediaList").view())),
+        o_.platform.messageBox(concat({cz("Aktuální soubor databáze: \n").view(), o_.setup.getText("SouborMediaList").view()}),
                                cz("Cesta souboru databáze"), Platform::Buttons::Ok, Platform::Icon::Information);
     });
 }
