@@ -22,6 +22,9 @@ inline constexpr std::string_view kProductPagePath = "/produkty/software/lumidex
 // Every server request is this path followed by the script and its parameters.
 inline constexpr std::string_view kAppBasePath = "/produkty/software/lumidex/app/";
 
+// "Vyhledat Googlem...": the URL-encoded text and "&lr=" follow.
+inline constexpr std::string_view kWebSearchAddress = "https://www.google.com/search?hl=cs&q=";
+
 // The product's page without a scheme, as texts written for people show it.
 inline std::string productPageAddress() { return std::string(kWebHost) + std::string(kProductPagePath); }
 
