@@ -11,28 +11,8 @@
 #include "mainwindow/ui/PreviewPanel.h"
 #include "mainwindow/ui/Sidebar.h"
 #include "mainwindow/ui/TfrmMain.h"
-#include "support/ProgramFixture.h"
+#include "MainWindowFixture.h"
 
-namespace {
-
-// A program over a private folder whose worker tasks run on Qt's event loop.
-struct MainWindowFixture : ProgramFixture {
-    MainWindowFixture() {
-        platform.dispatcher = [](std::function<void()> task) {
-            QMetaObject::invokeMethod(qApp, std::move(task), Qt::QueuedConnection);
-        };
-    }
-    TNSetup& setup() { return objects->setup; }
-    TNMediaList& list() { return objects->document.list; }
-};
-
-std::vector<std::string> captions(const FakePlatform& platform) {
-    std::vector<std::string> all;
-    for (const auto& m : platform.messages) all.push_back(m.caption);
-    return all;
-}
-
-}  // namespace
 
 TEST(MainWindow, FirstStartShowsTheExampleRecords) {
     MainWindowFixture f;

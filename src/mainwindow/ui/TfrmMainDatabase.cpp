@@ -87,7 +87,8 @@ void TfrmMain::connectRecordCommands() {
         changeRecords([&] { return record_commands::restoreRecords(list, marked, o_.platform); });
     });
     connect(&view, &CatalogueListView::enterPressed, this, &TfrmMain::editRecord);
-    connect(&view, &CatalogueListView::rowDoubleClicked, this, &TfrmMain::editRecord);
+    connect(&view, &CatalogueListView::rowDoubleClicked, this,
+            [this, &list](int index) { openRecordEditor(list.record(index).Typ, index); });
     connect(&view, &CatalogueListView::belowRowsDoubleClicked, this, &TfrmMain::newRecord);
 
     connect(a.prehledPujcek, &QAction::triggered, this, [this] {
