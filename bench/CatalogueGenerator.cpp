@@ -3,7 +3,9 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "CoverArt.h"
 #include "core/Cp1250.h"
 #include "support/RandomRecords.h"
 
@@ -43,11 +45,9 @@ private:
     RandomRecords& random_;
 };
 
-void giveThumbnail(TNMediaItem& item, RandomRecords& random) {
+void giveThumbnail(TNMediaItem& item, const std::vector<TNString>& thumbnails, RandomRecords& random) {
     if (item.Obaly.count() == 0) item.Obaly.resize(1);
-    TNString& thumbnail = item.Obaly[0].Nahled;
-    thumbnail.resize(static_cast<int32_t>(2048 + random.upTo(4096)));
-    for (int32_t i = 0; i < thumbnail.length(); ++i) thumbnail.bytes()[i] = static_cast<uint8_t>(random.upTo(255));
+    item.Obaly[0].Nahled = thumbnails[random.upTo(static_cast<uint32_t>(thumbnails.size() - 1))];
 }
 
 }  // namespace
@@ -56,6 +56,7 @@ void generateCatalogue(CatalogueDocument& doc, int32_t records, uint32_t seed) {
     doc.makeNew();
     RandomRecords random(seed, kSizes);
     CzechText czech(random);
+    const std::vector<TNString> thumbnails = coverThumbnails(seed);
     for (int32_t i = 0; i < records; ++i) {
         const int32_t typ = static_cast<int32_t>(1 + i % 3);
         const int32_t index = doc.list.addRecord(typ);
@@ -65,10 +66,11 @@ void generateCatalogue(CatalogueDocument& doc, int32_t records, uint32_t seed) {
         item = random.record(typ);
         item.ID = id;
         item.Smazano = false;
+        item.NaSeznamuPrani = random.upTo(19) == 0;  // a collection, not a wish list
         item.Nazev = czech.words(1, 5);
         item.Interpret = czech.words(1, 3);
         item.Poznamka = czech.words(0, 30);
-        if (random.upTo(9) == 0) giveThumbnail(item, random);
+        if (random.upTo(9) == 0) giveThumbnail(item, thumbnails, random);
     }
     doc.list.owner = cz("Eliška Nováková");
     doc.list.name = cz("Moje sbírka");

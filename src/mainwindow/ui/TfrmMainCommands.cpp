@@ -78,9 +78,9 @@ void TfrmMain::connectViewCommands() {
     connect(list.header(), &QWidget::customContextMenuRequested, this,
             [this, &list](const QPoint& at) { actions_->popupSloupce->exec(list.header()->mapToGlobal(at)); });
     connect(a.vychoziSloupce, &QAction::triggered, this, [this] {
-        TNMediaList& list = o_.document.list;
-        list.columnSets.rebuildDefaults(o_.setup.getInt("TypZobrazeniSloupcu"));
-        list.markChanged(true, true);
+        TNMediaList& catalogue = o_.document.list;
+        catalogue.columnSets.rebuildDefaults(o_.setup.getInt("TypZobrazeniSloupcu"));
+        catalogue.markChanged(true, true);
         rebuildHeaderAndList();
     });
 }

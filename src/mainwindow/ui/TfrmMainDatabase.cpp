@@ -148,12 +148,12 @@ void TfrmMain::connectSettingsAndHelpCommands() {
         action->setChecked(o_.setup.getFlag(key));
     };
     connect(a.povolitZvuk, &QAction::triggered, this, [=] { flip("PovolitZvuk", a.povolitZvuk); });
-    connect(a.odkazDoporucit, &QAction::triggered, this, [=] {
+    connect(a.odkazDoporucit, &QAction::triggered, this, [=, this] {
         flip("ZobrazovatOdkazDoporucitProgramZnamemu", a.odkazDoporucit);
         recommendLink_->setVisible(o_.setup.getFlag("ZobrazovatOdkazDoporucitProgramZnamemu"));
     });
     connect(a.skrytDoporuceni, &QAction::triggered, a.odkazDoporucit, &QAction::trigger);
-    connect(a.automatickaAktualizace, &QAction::triggered, this, [=] {
+    connect(a.automatickaAktualizace, &QAction::triggered, this, [=, this] {
         flip("PovolitAutomatickouAktualizaci", a.automatickaAktualizace);
         o_.platform.messageBox(cz("Změna v nastavení Automatické aktualizace se projeví až po restartu aplikace.\n"
                                   "Proto nyní doporučujeme program vypnout a znovu spustit."),
