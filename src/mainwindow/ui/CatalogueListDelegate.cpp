@@ -1,5 +1,7 @@
 #include "mainwindow/ui/CatalogueListDelegate.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QImage>
 #include <QPainter>
@@ -87,10 +89,12 @@ void CatalogueListDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
 void CatalogueListDelegate::drawLine(QPainter& painter, const QRect& cell, int top, const TNString& text, bool bold,
                                      bool alignLeft) const {
     if (text.empty()) return;
-    const QString shown = toQString(text);
     const QFontMetrics& metrics = bold ? boldMetrics_ : metrics_;
+    // A text wider than its column ends in an ellipsis inside the cell; a right-aligned one
+    // would otherwise run over the cell before it, which is already painted.
+    const int room = cell.width() - (alignLeft ? 5 : 6) - 1;
+    const QString shown = metrics.elidedText(toQString(text), Qt::ElideRight, std::max(0, room));
     const int x = alignLeft ? cell.x() + 5 : cell.x() + cell.width() - metrics.horizontalAdvance(shown) - 6;
     painter.setFont(bold ? boldFont_ : font_);
-    // Not clipped to the cell: the next cell's fill covers what runs past its edge.
     painter.drawText(x, cell.y() + top + metrics.ascent(), shown);
 }

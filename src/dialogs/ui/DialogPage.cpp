@@ -1,0 +1,3 @@
+#include "dialogs/ui/DialogPage.h"
+
+DialogPage::DialogPage(PageContext& context) : context_(context) {}

@@ -1,0 +1,117 @@
+#include "dialogs/ui/TextCommands.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <string>
+
+#include "core/AppIdentity.h"
+#include "core/TextHelpers.h"
+#include "core/platform/Platform.h"
+#include "core/platform/qt/EditCommands.h"
+#include "core/platform/qt/QtText.h"
+#include "dialogs/DialogRules.h"
+
+namespace {
+
+// Date pickers are spin boxes too.
+bool takesText(const QWidget* w) {
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w);
+}
+
+void copyAll(QWidget* w) {
+    edit_commands::selectAll(w);
+    edit_commands::copy(w);
+}
+
+}  // namespace
+
+TextCommands::TextCommands(QWidget& dialog, Platform& platform)
+    : QObject(&dialog),
+      dialog_(dialog),
+      platform_(platform),
+      popup_(new QMenu(&dialog)),
+      editMenu_(new QMenu(&dialog)) {
+    popup_->setObjectName("popupText");
+    editMenu_->setTitle(QString::fromUtf8("Ú&pravy"));
+    zpet = command("Zpět", Qt::CTRL | Qt::Key_Z, edit_commands::undo);
+    editMenu_->addSeparator();
+    kopirovat = command("Kopírovat", Qt::CTRL | Qt::Key_C, edit_commands::copy);
+    vyjmout = command("Vyjmout", Qt::CTRL | Qt::Key_X, edit_commands::cut);
+    vlozit = command("Vložit", Qt::CTRL | Qt::Key_V, edit_commands::paste);
+    odstranit = command("Odstranit", Qt::CTRL | Qt::Key_Delete, edit_commands::deleteSelection);
+    editMenu_->addSeparator();
+    vybratVse = command("Vybrat vše", Qt::CTRL | Qt::Key_A, edit_commands::selectAll);
+    kopirovatVse = command("Kopírovat vše", Qt::CTRL | Qt::Key_B, copyAll);
+
+    popup_->addActions({zpet, kopirovat, vyjmout, vlozit, odstranit, vybratVse, kopirovatVse});
+    popup_->addSeparator();
+    vyhledatGooglem = popup_->addAction(QString::fromUtf8("Vyhledat Googlem..."));
+    connect(vyhledatGooglem, &QAction::triggered, this, &TextCommands::searchTheWeb);
+}
+
+// The shortcut is the dialog's, so it works whether or not a menu shows the command.
+QAction* TextCommands::command(const char* caption, QKeyCombination keys, void (*run)(QWidget*)) {
+    auto* action = new QAction(QString::fromUtf8(caption), &dialog_);
+    action->setShortcut(QKeySequence(keys));
+    dialog_.addAction(action);
+    editMenu_->addAction(action);
+    connect(action, &QAction::triggered, this, [this, run] { run(dialog_.focusWidget()); });
+    return action;
+}
+
+void TextCommands::attachPopup(QWidget* root) {
+    QList<QWidget*> candidates = root->findChildren<QWidget*>();
+    candidates.prepend(root);
+    for (QWidget* control : candidates) {
+        if (!takesText(control) || controls_.contains(control)) continue;
+        // The line edit inside a box and the viewport of a memo get the mouse and keys first.
+        QList<QWidget*> parts = control->findChildren<QWidget*>();
+        parts.prepend(control);
+        for (QWidget* part : parts) {
+            if (controls_.contains(part)) continue;
+            controls_.insert(part, control);
+            part->installEventFilter(this);
+            connect(part, &QObject::destroyed, this, [this](QObject* gone) { controls_.remove(gone); });
+        }
+    }
+}
+
+bool TextCommands::eventFilter(QObject* watched, QEvent* event) {
+    const QPointer<QWidget> control = controls_.value(watched);
+    if (!control) return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::ContextMenu) {
+        control->setFocus(Qt::MouseFocusReason);
+        popup_->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    // A text control would keep Ctrl+C and the like for its own; the dialog's commands do the
+    // same and more (Ctrl+Delete removes the selection, Ctrl+B copies all).
+    if (event->type() == QEvent::ShortcutOverride && isOwnShortcut(*static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool TextCommands::isOwnShortcut(const QKeyEvent& key) const {
+    const QKeySequence pressed(key.keyCombination());
+    for (const QAction* action : {zpet, kopirovat, vyjmout, vlozit, odstranit, vybratVse, kopirovatVse})
+        if (action->isEnabled() && action->shortcut() == pressed) return true;
+    return false;
+}
+
+void TextCommands::searchTheWeb() {
+    const auto text = fromQString(edit_commands::copyAndReturnText(dialog_.focusWidget()));
+    if (!text || text->empty()) {
+        platform_.showError(dialog_rules::nothingToSearchText());
+        return;
+    }
+    platform_.openUrl(
+        TNString(std::string(app::kWebSearchAddress) + std::string(urlEncode(text->view()).view()) + "&lr="));
+}
