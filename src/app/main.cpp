@@ -6,6 +6,8 @@
 #include "backup/InstallationSwitches.h"
 #include "core/platform/qt/QtPlatform.h"
 #include "core/platform/qt/SingleInstance.h"
+#include "dialogs/ui/DialogHost.h"
+#include "dialogs/ui/InformationPages.h"
 #include "mainwindow/ProgramObjects.h"
 #include "mainwindow/ui/TfrmMain.h"
 
@@ -46,6 +48,12 @@ int main(int argc, char** argv) {
     ProgramObjects objects(clock, platform, processEnvironment(programFolder, portable));
 
     TfrmMain window(objects);
+    DialogHost dialogs(window, objects);
+    registerInformationPages(dialogs.pages());
+    // The log-in page is still open when it is abandoned: the window closes once it has gone.
+    dialogs.setLoginAbandonedHook(
+        [&window] { QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection); });
+    window.setPageOpener(&dialogs);
     instance.setRaiseHandler([&window] { bringToFront(window); });
     window.show();
     return QApplication::exec();

@@ -23,6 +23,7 @@ TEST(MainWindow, FirstStartShowsTheExampleRecords) {
     EXPECT_EQ(f.list().count(), 3);
     EXPECT_EQ(window.listPanel().list().model()->rowCount(), 3);
     EXPECT_EQ(f.setup().getInt("PocetSpusteni"), 1);
+    EXPECT_EQ(f.setup().getText("Homepage").view(), "http://www.lumidex.example.org/produkty/software/lumidex");
     EXPECT_TRUE(f.platform.messages.empty());
 }
 

@@ -8,13 +8,14 @@
 #include "core/TNString.h"
 #include "dialogs/DialogRules.h"
 #include "dialogs/ui/PageRegistry.h"
+#include "mainwindow/PageOpener.h"
 
 struct ProgramObjects;
 class TfrmUnidlg;
 
 // Opens dialog pages by name for one main window: modal, one on top of the other, at most
 // `dialog_rules::kMaxOpenDialogs` deep. Register the pages in `pages()` before opening any.
-class DialogHost {
+class DialogHost final : public PageOpener {
 public:
     DialogHost(QWidget& mainWindow, ProgramObjects& objects);
     ~DialogHost();
@@ -25,7 +26,7 @@ public:
 
     // Shows the page modally and returns when it has closed: true when it closed by saving.
     // A refused opening or a page that cannot be prepared shows its error box.
-    bool UniDialog(const TNString& page, int32_t kind, int32_t index);
+    bool UniDialog(const TNString& page, int32_t kind, int32_t index) override;
 
     // Called when the log-in page closes without a log-in; the main window ends the program.
     void setLoginAbandonedHook(std::function<void()> hook) { loginAbandoned_ = std::move(hook); }

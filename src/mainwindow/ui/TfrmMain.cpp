@@ -24,10 +24,11 @@
 TfrmMain::TfrmMain(ProgramObjects& objects, QWidget* parent) : QMainWindow(parent), o_(objects) {
     TNGlobal& g = o_.global;
     g.setVersion("Lumidex", 1, 9, "");
-    o_.setup.setText("Homepage", TNString("http://" + app::productPageAddress()), setupType::Text);
     g.Zalozky.add(cz("Orvanta Lumidex"), "Lumidex", "fastLumidex");
 
     bringUpData();
+    // Set at every start, after the account's settings are in, so a stored address never wins.
+    o_.setup.setText("Homepage", TNString("http://" + app::productPageAddress()), setupType::Text);
     buildWindow();
     connectCommands();
     g.setStatusText(cz("Připraven"), 0);

@@ -21,7 +21,7 @@ bool TfrmMain::closeQueryAllows() {
     if (!catalogue_commands::allowClose(o_)) return false;
     ContactsFileContext contacts = startup::contactsContext(o_);
     if (!contactsAllowClose(o_.contacts, contacts)) return false;
-    // The tips page "ViteZe" joins here with the dialogs, unless "NezobrazovatViteZe" is set.
+    if (!o_.setup.getFlag("NezobrazovatViteZe")) UniDialog("ViteZe", 0, 0);
     return true;
 }
 
