@@ -43,7 +43,9 @@ TfrmMain::TfrmMain(ProgramObjects& objects, QWidget* parent) : QMainWindow(paren
     o_.setup.setInt("PocetSpusteni", o_.setup.getInt("PocetSpusteni") + 1, setupType::LargeInt);
 }
 
-TfrmMain::~TfrmMain() = default;
+// The panels hold the search worker and are child widgets, which Qt deletes only after the
+// window's own members: they must go while the worker still exists.
+TfrmMain::~TfrmMain() { delete takeCentralWidget(); }
 
 // Settings, account, contacts and catalogue, in the order each relies on the one before.
 void TfrmMain::bringUpData() {
