@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 
 #include "core/FoldedSearch.h"
 
@@ -70,14 +71,26 @@ void THledani::search(const std::stop_token& stop) {
         const auto hold = holdRecords();
         const int32_t count = list_.count();
         post([this, count] { progress(0, count); });
-        const int32_t step = std::max(1, count / kProgressSteps);
         const FoldedSearch search(text.view());
-        for (int32_t i = 0; i < count; ++i) {
-            if (stop.stop_requested()) return;
-            TNMediaItem& m = list_.record(i);
-            m.Nalezeno = m.containsText(search, field);
-            if (i > 0 && i % step == 0) post([this, i, count] { progress(i, count); });
+        // The search waits on memory more than on the processor: the second half of the
+        // records goes to another thread, the first half reports the progress.
+        const int32_t half = count / 2;
+        std::exception_ptr secondFailed;
+        std::jthread second([&] {
+            try {
+                markFound(half, count, search, field, stop);
+            } catch (...) {
+                secondFailed = std::current_exception();
+            }
+        });
+        const int32_t step = std::max(1, half / kProgressSteps);
+        for (int32_t i = 0; i < half && !stop.stop_requested(); i += step) {
+            markFound(i, std::min(half, i + step), search, field, stop);
+            if (i > 0) post([this, done = 2 * i, count] { progress(done, count); });
         }
+        second.join();
+        if (secondFailed) std::rethrow_exception(secondFailed);
+        if (stop.stop_requested()) return;
         post([this, count] { progress(count, count); });
     }
     // A request made meanwhile stays and is run next.
@@ -89,6 +102,14 @@ void THledani::search(const std::stop_token& stop) {
         list_.views[TNMediaList::TabHledani].needsRebuild = true;
         if (callbacks_.finished) callbacks_.finished();
     });
+}
+
+void THledani::markFound(int32_t begin, int32_t end, const FoldedSearch& search, int32_t field,
+                         const std::stop_token& stop) {
+    for (int32_t i = begin; i < end && !stop.stop_requested(); ++i) {
+        TNMediaItem& m = list_.record(i);
+        m.Nalezeno = m.containsText(search, field);
+    }
 }
 
 void THledani::progress(int32_t position, int32_t maximum) const {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "catalogue/TNMediaList.h"
+#include "core/FoldedSearch.h"
 #include "core/TNString.h"
 #include "core/platform/Platform.h"
 
@@ -61,6 +62,9 @@ public:
 private:
     void loop(std::stop_token stop);
     void search(const std::stop_token& stop);
+    // Sets the found flags of the records begin..end-1; records of other ranges may be done
+    // by another thread at the same time, as each writes only its own records.
+    void markFound(int32_t begin, int32_t end, const FoldedSearch& search, int32_t field, const std::stop_token& stop);
     void post(std::function<void()> task);
     void progress(int32_t position, int32_t maximum) const;
 
