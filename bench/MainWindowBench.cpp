@@ -169,13 +169,3 @@ BENCHMARK(BM_ReadCatalogueBytes)->Apply(heavy)->Iterations(10);
 BENCHMARK(BM_ScrollListPage)->Apply(heavy)->Iterations(200)->Args({790, 560})->Args({1600, 1000});
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
