@@ -25,7 +25,7 @@ struct ListEnvironment {
     ListEnvironment() : clock({2026, 12, 15, 10, 20, 30, 0, 0}), doc(clock, order) {
         order.load(LUMIDEX_DATA "/znaky.dat");
         generateCatalogue(doc, kRecords);
-        worker = std::make_unique<THledani>(doc.list, platform);
+        worker = std::make_unique<THledani>(doc, platform);
         panel = std::make_unique<CatalogueListPanel>(doc, setup, platform, order, *worker);
         panel->resize(1000, 800);
         panel->list().showTab(0);

@@ -8,6 +8,7 @@
 #include "core/platform/qt/SingleInstance.h"
 #include "dialogs/ui/DialogHost.h"
 #include "dialogs/ui/InformationPages.h"
+#include "editor/ui/RecordEditorPages.h"
 #include "mainwindow/ProgramObjects.h"
 #include "mainwindow/ui/TfrmMain.h"
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     TfrmMain window(objects);
     DialogHost dialogs(window, objects);
     registerInformationPages(dialogs.pages());
+    registerRecordEditorPages(dialogs.pages());
     // The log-in page is still open when it is abandoned: the window closes once it has gone.
     dialogs.setLoginAbandonedHook(
         [&window] { QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <mutex>
 
 #include "catalogue/TNMediaList.h"
 #include "core/CharacterOrder.h"
@@ -18,9 +19,14 @@ struct CatalogueDocument {
         loans.reset();
     }
 
+    // Whoever adds, removes or reorders records or writes one back holds it for the change,
+    // as the search worker reads the records on its own thread.
+    [[nodiscard]] std::unique_lock<std::mutex> holdRecords() { return std::unique_lock(recordsLock); }
+
     TNMediaList list;
     TNMediaPujcky loans;
     // After a backup copy was restored: the file it came from, whose cover pictures the next
     // save brings along.
     std::filesystem::path restoredSource;
+    std::mutex recordsLock;
 };

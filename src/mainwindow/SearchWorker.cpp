@@ -10,9 +10,10 @@ namespace {
 constexpr std::chrono::milliseconds kNap{100};
 }
 
-THledani::THledani(TNMediaList& list, Platform& platform)
-    : list_(list),
+THledani::THledani(CatalogueDocument& document, Platform& platform)
+    : list_(document.list),
       platform_(platform),
+      records_(document.recordsLock),
       alive_(std::make_shared<THledani*>(this)),
       thread_([this](std::stop_token stop) { loop(std::move(stop)); }) {}
 

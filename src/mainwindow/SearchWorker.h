@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "catalogue/TNMediaList.h"
+#include "document/CatalogueDocument.h"
 #include "core/FoldedSearch.h"
 #include "core/TNString.h"
 #include "core/platform/Platform.h"
@@ -37,7 +38,7 @@ public:
     };
     static constexpr int32_t kProgressSteps = 100;
 
-    THledani(TNMediaList& list, Platform& platform);
+    THledani(CatalogueDocument& document, Platform& platform);
     ~THledani();  // stops and joins
     THledani(const THledani&) = delete;
     THledani& operator=(const THledani&) = delete;
@@ -73,7 +74,7 @@ private:
     Callbacks callbacks_;
     std::atomic<int> state_{Idle};
     std::atomic<bool> failed_{false};
-    std::mutex records_;
+    std::mutex& records_;  // the document's, so that pages changing records can take it too
     std::mutex requestMutex_;  // text and field
     std::condition_variable_any wake_;
     TNString text_;

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "core/AppIdentity.h"
+#include "core/TextHelpers.h"
+
 TNString withReferrer(const TNString& address, const TNString& referrer) {
     if (referrer.empty()) return address;
     std::string text(address.view());
@@ -9,4 +12,8 @@ TNString withReferrer(const TNString& address, const TNString& referrer) {
     text += "rf=";
     text += referrer.view();
     return TNString(std::move(text));
+}
+
+TNString webSearchAddress(const TNString& text) {
+    return concat({app::kWebSearchAddress, urlEncode(text.view()).view(), "&lr="});
 }

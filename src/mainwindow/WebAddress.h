@@ -6,3 +6,6 @@
 // "&" when the address already has a query, else after "?"). Without a code the address
 // stays as it is.
 TNString withReferrer(const TNString& address, const TNString& referrer);
+
+// The web search for the text ("Vyhledat Googlem..." and the editor's author search).
+TNString webSearchAddress(const TNString& text);

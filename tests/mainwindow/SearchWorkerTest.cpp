@@ -46,7 +46,7 @@ TEST_F(Search, FlagsEveryRecordAndEndsOnTheSearchTab) {
     doc.list.record(known).Nazev = "xx Hledany Vyraz yy";
     doc.list.record(known).Smazano = true;
     doc.list.searchDone = true;
-    THledani worker(doc.list, platform);
+    THledani worker(doc, platform);
     worker.setCallbacks(callbacks());
     worker.request("HLEDANY VYRAZ", 1);
     EXPECT_FALSE(doc.list.searchDone);
@@ -76,7 +76,7 @@ TEST_F(Search, EveryFieldOfTheBox) {
     m.Jazyk = "Jazyk";
     m.ZemePuvodu = "Zeme";
     const char* words[] = {"nazev", "puvodni", "interpret", "popis", "poznamka", "jazyk", "zeme"};
-    THledani worker(doc.list, platform);
+    THledani worker(doc, platform);
     worker.setCallbacks(callbacks());
     for (int32_t field = 0; field <= 7; ++field) {
         for (int32_t w = 0; w < 7; ++w) {
@@ -104,7 +104,7 @@ TEST_F(Search, RecordChangeWaitsForARunningSearch) {
         const std::lock_guard postedLock(platform.postedMutex);
         platform.posted.push_back(std::move(task));
     };
-    THledani worker(doc.list, platform);
+    THledani worker(doc, platform);
     worker.setCallbacks(callbacks());
     worker.request("a", 0);
     {
@@ -134,7 +134,7 @@ TEST_F(Search, RecordChangeWaitsForARunningSearch) {
 
 TEST_F(Search, SearchWaitsForARecordChange) {
     addRandom(100, 5);
-    THledani worker(doc.list, platform);
+    THledani worker(doc, platform);
     worker.setCallbacks(callbacks());
     {
         const auto hold = worker.holdRecords();
@@ -153,7 +153,7 @@ TEST_F(Search, SearchWaitsForARecordChange) {
 TEST_F(Search, RequestMadeDuringASearchRunsNext) {
     add(1, "alfa");
     add(1, "beta");
-    THledani worker(doc.list, platform);
+    THledani worker(doc, platform);
     worker.setCallbacks(callbacks());
     {
         const auto hold = worker.holdRecords();
@@ -170,7 +170,7 @@ TEST_F(Search, RequestMadeDuringASearchRunsNext) {
 TEST_F(Search, NothingArrivesAfterTheWorkerIsGone) {
     add(1, "alfa");
     {
-        THledani worker(doc.list, platform);
+        THledani worker(doc, platform);
         worker.setCallbacks(callbacks());
         worker.request("alfa", 0);
         while (worker.requestState() != THledani::Idle) std::this_thread::yield();

@@ -46,6 +46,6 @@ struct ListUi : CatalogueFixture, ::testing::Test {
     QPoint rowCentre(int row) { return list().visualRect(list().model()->index(row, 0)).center(); }
     int currentRow() { return list().currentIndex().row(); }
 
-    THledani worker{doc.list, platform};
+    THledani worker{doc, platform};
     std::unique_ptr<CatalogueListPanel> panel;  // goes before the worker it shows
 };

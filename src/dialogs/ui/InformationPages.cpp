@@ -2,17 +2,8 @@
 
 #include "dialogs/ui/PageRegistry.h"
 
-namespace {
-
-template <class Page>
-PageRegistry::Factory factoryOf() {
-    return [](PageContext& context) { return std::make_unique<Page>(context); };
-}
-
-}  // namespace
-
 void registerInformationPages(PageRegistry& pages) {
-    pages.add("OProgramu", factoryOf<AboutPage>());
-    pages.add("KontaktNaVyrobce", factoryOf<MakerContactPage>());
-    pages.add("ViteZe", factoryOf<PassItOnPage>());
+    pages.add("OProgramu", PageRegistry::factoryOf<AboutPage>());
+    pages.add("KontaktNaVyrobce", PageRegistry::factoryOf<MakerContactPage>());
+    pages.add("ViteZe", PageRegistry::factoryOf<PassItOnPage>());
 }

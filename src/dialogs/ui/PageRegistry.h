@@ -14,6 +14,12 @@ class PageRegistry {
 public:
     using Factory = std::function<std::unique_ptr<DialogPage>(PageContext&)>;
 
+    // The factory of a page class made from its context alone.
+    template <class Page>
+    static Factory factoryOf() {
+        return [](PageContext& context) { return std::make_unique<Page>(context); };
+    }
+
     // A later registration of the same name replaces the earlier one.
     void add(std::string_view page, Factory factory);
     // Null for a name nobody registered.

@@ -8,12 +8,11 @@
 #include <QTextEdit>
 #include <string>
 
-#include "core/AppIdentity.h"
-#include "core/TextHelpers.h"
 #include "core/platform/Platform.h"
 #include "core/platform/qt/EditCommands.h"
 #include "core/platform/qt/QtText.h"
 #include "dialogs/DialogRules.h"
+#include "mainwindow/WebAddress.h"
 
 namespace {
 
@@ -112,6 +111,5 @@ void TextCommands::searchTheWeb() {
         platform_.showError(dialog_rules::nothingToSearchText());
         return;
     }
-    platform_.openUrl(
-        TNString(std::string(app::kWebSearchAddress) + std::string(urlEncode(text->view()).view()) + "&lr="));
+    platform_.openUrl(webSearchAddress(*text));
 }

@@ -58,7 +58,7 @@ void TfrmMain::buildWindow() {
     setMenuBar(actions_->menuBar);
     addToolBar(actions_->toolBar);
 
-    search_ = std::make_unique<THledani>(o_.document.list, o_.platform);
+    search_ = std::make_unique<THledani>(o_.document, o_.platform);
     listPanel_ = new CatalogueListPanel(o_.document, o_.setup, o_.platform, o_.common.characterOrder(), *search_);
     filters_ = new FilterPanel(listPanel_->list());
     searchPanel_ = new SearchPanel(listPanel_->list(), o_.platform, *search_);

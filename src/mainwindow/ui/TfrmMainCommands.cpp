@@ -9,6 +9,7 @@
 #include "core/platform/qt/QtText.h"
 #include "core/TextHelpers.h"
 #include "mainwindow/CatalogueCommands.h"
+#include "mainwindow/WebAddress.h"
 #include "mainwindow/ui/CatalogueListPanel.h"
 #include "mainwindow/ui/InfoBar.h"
 #include "mainwindow/ui/MainStatusBar.h"
@@ -40,7 +41,7 @@ void TfrmMain::connectCommands() {
                                      "být použit celý (nebo jeho označená část) pro hledání."));
             return;
         }
-        openAddress(TNString(std::string(app::kWebSearchAddress) + std::string(urlEncode(text->view()).view()) + "&lr="), false);
+        openAddress(webSearchAddress(*text), false);
     });
     connect(a.domovskaStranka, &QAction::triggered, this, [this] { openAddress(o_.setup.getText("Homepage"), true); });
     connect(a.konec, &QAction::triggered, this, &TfrmMain::konec);

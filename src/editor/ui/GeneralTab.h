@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+#include "editor/ui/EditorParts.h"
+#include "editor/ui/NumericEdit.h"
+#include "mainwindow/ui/HoverLabel.h"
+
+// "Základní údaje": the general fields and the small picture of the first cover.
+class GeneralTab : public QWidget {
+public:
+    // `placeholder` shows when the record has no cover picture.
+    GeneralTab(EditorParts& parts, QPixmap placeholder);
+
+    NumericEdit* year() const { return year_; }
+    // Clicking the picture asks for the covers tab.
+    HoverLabel* cover() const { return cover_; }
+
+private:
+    void showCover(const TNMediaItem& record);
+
+    Platform& platform_;
+    NumericEdit* year_;
+    HoverLabel* cover_;
+    QPixmap placeholder_;
+};

@@ -1,0 +1,58 @@
+#include "editor/ui/NumericEdit.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+#include "core/TextHelpers.h"
+#include "core/platform/qt/QtText.h"
+
+NumericEdit::NumericEdit(NumericField field, Platform& platform, QWidget* parent)
+    : QLineEdit(parent), field_(field), platform_(platform) {
+    setMaxLength(numericRule(field).digits);
+    connect(this, &QLineEdit::textChanged, this, &NumericEdit::textChangedByUser);
+}
+
+void NumericEdit::setValue(int32_t value) {
+    lastValid_ = value;
+    restoring_ = true;
+    setText(toQString(numberText(field_, value)));
+    restoring_ = false;
+}
+
+int32_t NumericEdit::value() const { return digitsValue(text().toStdString()); }
+
+void NumericEdit::keyPressEvent(QKeyEvent* event) {
+    caret_ = cursorPosition();
+    QLineEdit::keyPressEvent(event);
+}
+
+void NumericEdit::textChangedByUser(const QString& text) {
+    if (restoring_) return;
+    const std::optional<int32_t> typed = typedNumber(text.toStdString());
+    if (!typed) {
+        const int caret = caret_;
+        restoring_ = true;
+        // The last valid value in decimal; a year of 0 stays empty.
+        setText(field_ == NumericField::RokVydani && lastValid_ == 0 ? QString() : QString::number(lastValid_));
+        restoring_ = false;
+        setCursorPosition(caret);
+        return;
+    }
+    lastValid_ = *typed;
+    emit valueTyped(*typed);
+}
+
+bool NumericEdit::checkRange() {
+    const LeftValue left = checkOnLeaving(field_, value());
+    setValue(left.value);
+    if (left.message) platform_.showError(*left.message);
+    emit valueLeft(left.value);
+    return !left.message;
+}
+
+void NumericEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    // Another window coming up (a message, a menu) is not leaving the field.
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
+    if (!checkRange()) setFocus();
+}

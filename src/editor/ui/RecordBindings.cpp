@@ -1,0 +1,100 @@
+#include "editor/ui/RecordBindings.h"
+
+#include <algorithm>
+
+#include "core/TextHelpers.h"
+#include "core/platform/qt/QtText.h"
+#include "editor/NumericFields.h"
+
+RecordBindings::RecordBindings(Platform& platform, std::function<void(QWidget*)> reveal)
+    : platform_(platform), reveal_(std::move(reveal)) {}
+
+bool RecordBindings::refuse(QWidget* control, const TNString& message) const {
+    platform_.showError(message);
+    reveal_(control);
+    return false;
+}
+
+bool RecordBindings::storeText(QWidget* control, const QString& text, TNString& into, const char* name) const {
+    const std::optional<TNString> converted = fromQString(text);
+    if (!converted) return refuse(control, unstorableTextText(name));
+    into = *converted;
+    return true;
+}
+
+void RecordBindings::text(QLineEdit* edit, RecordField<TNString> field, const char* name) {
+    this->field<TNString>(
+        std::move(field), [edit](TNString& value) { edit->setText(toQString(value)); },
+        [this, edit, name](TNString& value) { return storeText(edit, edit->text(), value, name); });
+}
+
+void RecordBindings::memo(QPlainTextEdit* memo, RecordField<TNString> field, const char* name) {
+    this->field<TNString>(
+        std::move(field), [memo](TNString& value) { memo->setPlainText(toQString(value)); },
+        [this, memo, name](TNString& value) { return storeText(memo, memo->toPlainText(), value, name); });
+}
+
+void RecordBindings::check(QCheckBox* box, RecordField<bool> field) {
+    this->field<bool>(
+        std::move(field), [box](bool& value) { box->setChecked(value); },
+        [box](bool& value) {
+            value = box->isChecked();
+            return true;
+        });
+}
+
+void RecordBindings::choice(QComboBox* box, RecordField<int32_t> field) {
+    this->field<int32_t>(
+        std::move(field),
+        [box](int32_t& value) { box->setCurrentIndex(value >= 0 && value < box->count() ? value : 0); },
+        [box](int32_t& value) {
+            value = std::max(0, box->currentIndex());
+            return true;
+        });
+}
+
+void RecordBindings::date(QDateEdit* picker, RecordField<TNDatumCas> field) {
+    this->field<TNDatumCas>(
+        std::move(field), [picker](TNDatumCas& value) { picker->setDate(toQDate(value)); },
+        [picker](TNDatumCas& value) {
+            setDatePart(value, picker->date());
+            return true;
+        });
+}
+
+void RecordBindings::count(QLineEdit* edit, RecordField<int32_t> field, const char* name, int32_t largest) {
+    this->field<int32_t>(
+        std::move(field), [edit](int32_t& value) { edit->setText(QString::number(value)); },
+        [this, edit, name, largest](int32_t& value) {
+            const int32_t typed = digitsValue(edit->text().toStdString());
+            if (typed > largest) return refuse(edit, countTooLargeText(name, largest));
+            value = typed;
+            return true;
+        });
+}
+
+void RecordBindings::custom(std::function<void(TNMediaItem&)> show, std::function<bool(TNMediaItem&)> store) {
+    bindings_.push_back({std::move(show), std::move(store)});
+}
+
+void RecordBindings::show(TNMediaItem& record) const {
+    for (const Binding& binding : bindings_) binding.show(record);
+}
+
+bool RecordBindings::store(TNMediaItem& record) const {
+    for (const Binding& binding : bindings_)
+        if (!binding.store(record)) return false;
+    return true;
+}
+
+QDate toQDate(TNDatumCas date) {
+    date.validateDate();
+    return QDate(date.year, date.month, date.day);
+}
+
+void setDatePart(TNDatumCas& date, QDate value) {
+    if (!value.isValid()) return;
+    date.year = static_cast<uint16_t>(value.year());
+    date.month = static_cast<uint16_t>(value.month());
+    date.day = static_cast<uint16_t>(value.day());
+}

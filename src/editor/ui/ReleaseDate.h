@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDateEdit>
+#include <QObject>
+
+#include "editor/ui/NumericEdit.h"
+#include "editor/ui/RecordBindings.h"
+
+// The release year on the first tab and the release-date picker on "Ostatní" edit one
+// date. The marker says whether the record has a release date at all: a year of 0 (or an
+// empty year) means none, a year typed or a date picked means one.
+class ReleaseDate : public QObject {
+public:
+    ReleaseDate(NumericEdit* year, QDateEdit* picker);
+
+    void bind(RecordBindings& bindings);
+    bool marked() const { return marked_; }
+
+private:
+    void yearTyped(int32_t year);
+    void yearLeft(int32_t year);
+    void pickerChanged(QDate date);
+    void showDate(QDate date);
+
+    NumericEdit* year_;
+    QDateEdit* picker_;
+    bool marked_ = false;
+    bool showing_ = false;
+};
