@@ -19,6 +19,7 @@ OtherTab::OtherTab(EditorParts& parts, const TNMediaPujcky& loans) : loans_(loan
     parts.bindings.check(seen_, commonField(&TNMediaItem::MamShlednuto));
     grid.row("Shlédnutí:", seen_);
     seenLabel_ = grid.captionOf(seen_);
+    seenLabel_->setObjectName("label15MamShlednuto");
 
     QLineEdit* place = grid.text("Umístění:", "edit15Umisteni", 255, commonField(&TNMediaItem::Umisteni));
     place->setToolTip(QString::fromUtf8("Místo, kde se médium fyzicky nachází"));
@@ -30,8 +31,12 @@ OtherTab::OtherTab(EditorParts& parts, const TNMediaPujcky& loans) : loans_(loan
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 10);
+    column->setSpacing(0);
     column->addWidget(fields);
-    column->addWidget(makeLoanArea());
+    auto* loanRow = new QHBoxLayout;
+    loanRow->setContentsMargins(10, 0, 10, 0);
+    loanRow->addWidget(makeLoanArea());
+    column->addLayout(loanRow);
     column->addStretch(1);
     parts.bindings.custom([this](TNMediaItem& r) { showLoan(r); }, [](TNMediaItem&) { return true; });
 }

@@ -38,8 +38,11 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
+        // Darker behind the white kind label at the top.
         QLinearGradient fade(0, 0, 0, height());
-        fade.setColorAt(0, QColor(0xDC, 0xE6, 0xF2));
+        fade.setColorAt(0, QColor(0x4A, 0x6F, 0x9C));
+        fade.setColorAt(0.09, QColor(0xB4, 0xC8, 0xE0));
+        fade.setColorAt(0.2, QColor(0xDC, 0xE6, 0xF2));
         fade.setColorAt(1, QColor(0xF7, 0xF9, 0xFC));
         painter.fillRect(rect(), fade);
     }
@@ -139,10 +142,12 @@ QWidget* RecordEditorPage::makeTopPanel() {
     nazev_ = grid.text("Název: ", "edit15Nazev", 255, commonField(&TNMediaItem::Nazev));
     autor_ = grid.text("Interpret: ", "edit15Autor", 255, commonField(&TNMediaItem::Interpret));
     autorCaption_ = grid.captionOf(autor_);
+    autorCaption_->setObjectName("label15Autor");
     grid.text("Originální název: ", "edit15PuvodniNazev", 255, commonField(&TNMediaItem::PuvodniNazev));
 
     auto* links = new QHBoxLayout;
     searchLink_ = makeLinkLabel(panel);
+    searchLink_->setCursor(Qt::PointingHandCursor);
     searchLink_->setObjectName("label15VyhledatAutora");
     connect(searchLink_, &HoverLabel::clicked, this, &RecordEditorPage::searchAuthor);
     links->addWidget(searchLink_);
