@@ -57,6 +57,7 @@ ValueListColumn makeValueListColumn(EditorParts& parts, QWidget* parent, const c
     label->setBuddy(list);
     QPushButton* edit = list->makeEditButton(
         QString::fromUtf8(editCaption), [open = parts.openPage, page] { open(page); }, box);
+    edit->setObjectName(QString::fromUtf8(name) + QStringLiteral("Upravit"));
     column->addWidget(label);
     column->addWidget(list, 1);
     column->addWidget(edit, 0, Qt::AlignLeft);

@@ -49,7 +49,7 @@ QDateEdit* makeDatePicker(const char* name, QWidget* parent) {
     picker->setObjectName(name);
     picker->setCalendarPopup(true);
     picker->setDisplayFormat(QStringLiteral("d. M. yyyy"));
-    picker->setMinimumDate(QDate(1, 1, 1));
+    picker->setMinimumDate(QDate(100, 1, 1));  // the earliest a date edit takes
     picker->setMaximumDate(QDate(9999, 12, 31));
     return picker;
 }

@@ -1,5 +1,7 @@
 #include "editor/ui/ReleaseDate.h"
 
+#include <algorithm>
+
 #include "core/TNDatumCas.h"
 
 ReleaseDate::ReleaseDate(NumericEdit* year, QDateEdit* picker) : QObject(picker), year_(year), picker_(picker) {
@@ -14,11 +16,17 @@ void ReleaseDate::bind(RecordBindings& bindings) {
             marked_ = r.DatumVydani.year != 0;
             year_->setValue(r.DatumVydani.year);
             r.DatumVydani.validateDate();
-            showDate(toQDate(r.DatumVydani));
+            date_ = r.DatumVydani;
+            showDate();
         },
         [this](TNMediaItem& r) {
-            if (marked_) setDatePart(r.DatumVydani, picker_->date());
-            else r.DatumVydani.year = 0;
+            if (marked_) {
+                r.DatumVydani.year = date_.year;
+                r.DatumVydani.month = date_.month;
+                r.DatumVydani.day = date_.day;
+            } else {
+                r.DatumVydani.year = 0;
+            }
             return true;
         });
 }
@@ -27,9 +35,9 @@ void ReleaseDate::bind(RecordBindings& bindings) {
 void ReleaseDate::yearTyped(int32_t year) {
     marked_ = year != 0;
     if (year == 0) return;
-    const QDate shown = picker_->date();
-    const int day = std::min(shown.day(), daysInMonth(shown.month(), year));
-    showDate(QDate(year, shown.month(), day));
+    date_.year = static_cast<uint16_t>(year);
+    date_.day = static_cast<uint16_t>(std::min<int>(date_.day, daysInMonth(date_.month, year)));
+    showDate();
 }
 
 void ReleaseDate::yearLeft(int32_t year) { marked_ = year != 0; }
@@ -38,10 +46,13 @@ void ReleaseDate::yearLeft(int32_t year) { marked_ = year != 0; }
 void ReleaseDate::pickerChanged(QDate date) {
     if (showing_) return;
     marked_ = true;
+    setDatePart(date_, date);
     year_->setValue(date.year());
 }
 
-void ReleaseDate::showDate(QDate date) {
+void ReleaseDate::showDate() {
+    const QDate date(date_.year, date_.month, date_.day);
+    if (date < picker_->minimumDate()) return;
     showing_ = true;
     picker_->setDate(date);
     showing_ = false;

@@ -3,6 +3,7 @@
 #include <QDateEdit>
 #include <QObject>
 
+#include "core/TNDatumCas.h"
 #include "editor/ui/NumericEdit.h"
 #include "editor/ui/RecordBindings.h"
 
@@ -20,10 +21,12 @@ private:
     void yearTyped(int32_t year);
     void yearLeft(int32_t year);
     void pickerChanged(QDate date);
-    void showDate(QDate date);
+    void showDate();
 
     NumericEdit* year_;
     QDateEdit* picker_;
+    // The date being edited; the picker shows it when it can (from the year 100 on).
+    TNDatumCas date_;
     bool marked_ = false;
     bool showing_ = false;
 };
