@@ -8,6 +8,7 @@
 
 #include "core/Cp1250.h"
 #include "core/platform/qt/QtText.h"
+#include "editor/NumericFields.h"
 
 namespace {
 
@@ -121,13 +122,16 @@ QLineEdit* FieldGrid::address(const char* caption, const char* name, const char*
     line->addWidget(edit, 1);
     line->addWidget(open);
     bindings_.text(edit, std::move(field), fieldName(caption));
-    QObject::connect(open, &QPushButton::clicked, edit, [this, edit] {
+    // The grid is gone once the tab is built; the bindings and the platform stay.
+    QObject::connect(open, &QPushButton::clicked, edit, [&bindings = bindings_, &platform = platform_, edit] {
         const std::optional<TNString> address = fromQString(edit->text().trimmed());
-        if (address && address->empty()) {
-            bindings_.refuse(edit, cz("Adresa www stránek není vyplněna!"));
-            return;
+        if (!address) {
+            bindings.refuse(edit, unstorableTextText("Www stránky"));
+        } else if (address->empty()) {
+            bindings.refuse(edit, cz("Adresa www stránek není vyplněna!"));
+        } else {
+            platform.openUrl(*address);
         }
-        if (address) platform_.openUrl(*address);
     });
     row(caption, box);
     if (QLabel* label = captionOf(box)) label->setBuddy(edit);
