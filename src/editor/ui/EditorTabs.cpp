@@ -123,15 +123,18 @@ QWidget* makeSoundTab(EditorParts& parts) {
     row->addWidget(makeValueListColumn(parts, page, "Zvukové stopy:", "chlist15VideoZvuky",
                                        [&list]() -> const ValueList& { return list.zvuky.list; },
                                        partField(&TNMediaVideo::Zvuky), "Upravit zvukové stopy", "SeznamZvuku")
-                       .box);
+                       .box,
+                   3);
     row->addWidget(makeValueListColumn(parts, page, "Titulky:", "chlist15VideoTitulky",
                                        [&list]() -> const ValueList& { return list.titulky.list; },
                                        partField(&TNMediaVideo::Titulky), "Upravit titulky", "SeznamTitulku")
-                       .box);
+                       .box,
+                   2);
     row->addWidget(makeValueListColumn(parts, page, "DVD regiony:", "chlist15VideoRegiony",
                                        [&list]() -> const ValueList& { return list.regiony.list; },
                                        partField(&TNMediaVideo::Regiony), "Upravit regiony", "SeznamRegionu")
-                       .box);
+                       .box,
+                   5);
     return page;
 }
 
