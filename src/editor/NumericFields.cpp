@@ -51,7 +51,8 @@ TNString amountTooLargeText(std::string_view name) {
 }
 
 TNString countTooLargeText(std::string_view name, int32_t largest) {
-    return cz(std::string("Hodnota položky ") + std::string(name) + " musí být mezi 0 a " + std::to_string(largest) + "!\nVětší číslo databáze neumí uložit, opravte jej prosím.");
+    return cz(std::string("Hodnota položky ") + std::string(name) + " musí být mezi 0 a " + std::to_string(largest) +
+              "!\nVětší číslo databáze neumí uložit, opravte jej prosím.");
 }
 
 TNString unstorableTextText(std::string_view name) {

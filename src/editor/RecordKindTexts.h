@@ -4,9 +4,9 @@
 
 // The record editor's texts that name the record's kind.
 struct RecordKindTexts {
-    const char* kindLabel;      // "AUDIO"
-    const char* authorLabel;    // caption of the author edit
-    const char* searchLink;     // the author-search link
+    const char* kindLabel;    // "AUDIO"
+    const char* authorLabel;  // caption of the author edit
+    const char* searchLink;   // the author-search link
     const char* searchHint;
     const char* authorMissing;  // the search link with an empty author
     const char* seenLabel;      // caption of the seen/heard/read box on "Ostatní"

@@ -10,10 +10,10 @@
 #include <thread>
 
 #include "catalogue/TNMediaList.h"
-#include "document/CatalogueDocument.h"
 #include "core/FoldedSearch.h"
 #include "core/TNString.h"
 #include "core/platform/Platform.h"
+#include "document/CatalogueDocument.h"
 
 // The search worker: finds the requested text in every record and sets each record's
 // Nalezeno. It wakes every 100 ms (at once on a request) until stopped.
@@ -74,7 +74,7 @@ private:
     Callbacks callbacks_;
     std::atomic<int> state_{Idle};
     std::atomic<bool> failed_{false};
-    std::mutex& records_;  // the document's, so that pages changing records can take it too
+    std::mutex& records_;      // the document's, so that pages changing records can take it too
     std::mutex requestMutex_;  // text and field
     std::condition_variable_any wake_;
     TNString text_;

@@ -30,7 +30,8 @@ TEST_P(NumberText, WritesTheFieldsForm) {
 
 INSTANTIATE_TEST_SUITE_P(Fields, NumberText,
                          ::testing::Values(TextCase{"CrownsPlain", NumericField::PorizovaciCena, 5, "5"},
-                                           TextCase{"HellersOneDigitGetsALeadingZero", NumericField::PujcovneHalere, 5, "05"},
+                                           TextCase{"HellersOneDigitGetsALeadingZero", NumericField::PujcovneHalere, 5,
+                                                    "05"},
                                            TextCase{"HellersZero", NumericField::PorizovaciCenaHalere, 0, "00"},
                                            TextCase{"HellersTwoDigits", NumericField::PujcovneHalere, 56, "56"},
                                            TextCase{"RatingZero", NumericField::Hodnoceni, 0, "0"},

@@ -50,7 +50,8 @@ TEST_F(WorkingRecord, NewRecordsAreAppendedWithConsecutiveIdsAndStamps) {
         const TNMediaItem& r = list().record(stored);
         EXPECT_EQ(r.Nazev.view(), name);
         EXPECT_EQ(r.Typ, 2);
-        EXPECT_EQ((std::array{r.Vytvoreno.year, r.Vytvoreno.month, r.Vytvoreno.day}), (std::array<uint16_t, 3>{2026, 4, 1}));
+        EXPECT_EQ((std::array{r.Vytvoreno.year, r.Vytvoreno.month, r.Vytvoreno.day}),
+                  (std::array<uint16_t, 3>{2026, 4, 1}));
         EXPECT_EQ((std::array{r.Zmeneno.day, r.Zmeneno.hour, r.Zmeneno.minute}), (std::array<uint16_t, 3>{1, 9, 15}));
         EXPECT_TRUE(list().modified);
         EXPECT_TRUE(list().viewsNeedRebuild);

@@ -45,9 +45,7 @@ TEST_P(CheckLists, EditButtonOpensTheValueListsPageOnTop) {
     int openedAtLevel = -1;
     addTestPage(c.page, [&](TestPage& page) {
         openedAtLevel = page.context().dialog.level();
-        page.onActivate = [](TestPage& p) {
-            QTimer::singleShot(0, &p, [&p] { p.context().dialog.btnZavritClick(); });
-        };
+        page.onActivate = [](TestPage& p) { QTimer::singleShot(0, &p, [&p] { p.context().dialog.btnZavritClick(); }); };
     });
     edit(2, -1, [&](TfrmUnidlg& d) {
         auto* button = child<QPushButton>(d, (std::string(c.control) + "Upravit").c_str());
@@ -63,10 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
     Lists, CheckLists,
     ::testing::Values(
         ListCase{"Kategorie", "chlist15Kategorie", [](TNMediaList& l) -> ValueList& { return l.kategorie.list; },
-                 [](const TNMediaItem& r) -> const TNIdList& { return r.Kategorie; }, "Upravit kategorie",
-                 "Kategorie"},
-        ListCase{"KlicovaSlova", "chlist15KlicovaSlova",
-                 [](TNMediaList& l) -> ValueList& { return l.keywords.list; },
+                 [](const TNMediaItem& r) -> const TNIdList& { return r.Kategorie; }, "Upravit kategorie", "Kategorie"},
+        ListCase{"KlicovaSlova", "chlist15KlicovaSlova", [](TNMediaList& l) -> ValueList& { return l.keywords.list; },
                  [](const TNMediaItem& r) -> const TNIdList& { return r.Keywords; }, "Upravit klíčová slova",
                  "KlicovaSlova"},
         ListCase{"Zvuky", "chlist15VideoZvuky", [](TNMediaList& l) -> ValueList& { return l.zvuky.list; },

@@ -3,11 +3,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QKeyEvent>
 #include <QTest>
 
 #include "dialogs_ui/DialogFixture.h"
@@ -69,8 +69,10 @@ inline void typeText(QWidget* widget, const QString& text) {
 inline void retype(QLineEdit* edit, const QString& text) {
     edit->setFocus();
     edit->selectAll();
-    if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
-    else typeText(edit, text);
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        typeText(edit, text);
 }
 
 // Leaves the field for the next one, as Tab does.

@@ -60,8 +60,9 @@ TEST_F(Editor, ARatingAboveOneHundredBecomesZeroOnLeaving) {
     });
     EXPECT_EQ(shown, "0");
     EXPECT_EQ(focus, rating);
-    EXPECT_EQ(messageTexts(), (std::vector<std::string>{"Hodnota položky Hodnocení musí být mezi 0 a 100!\nHodnota bude "
-                                                        "automaticky nastavena na 0."}));
+    EXPECT_EQ(messageTexts(),
+              (std::vector<std::string>{"Hodnota položky Hodnocení musí být mezi 0 a 100!\nHodnota bude "
+                                        "automaticky nastavena na 0."}));
     EXPECT_EQ(list().record(index).Hodnoceni, 100);
 }
 

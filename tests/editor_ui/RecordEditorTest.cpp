@@ -51,13 +51,14 @@ TEST_P(EditorKinds, NameTheKindAndShowItsTabs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, EditorKinds,
-    ::testing::Values(
-        KindCase{"Audio", 1, "AUDIO", "Interpret: ", "Mám poslechnuto", "Přidat nový audio záznam", "Upravit Audio záznam",
-                 "Základní údaje|Popis|Média|Stopy|Obaly|Klíčová slova|Ostatní"},
-        KindCase{"Video", 2, "VIDEO", "Režie: ", "Mám shlédnuto", "Přidat nový video záznam", "Upravit Video záznam",
-                 "Základní údaje|Popis|Film|Zvuk|Postavy|Média|Stopy|Obaly|Klíčová slova|Ostatní"},
-        KindCase{"Kniha", 3, "KNIHA", "Autor: ", "Mám přečteno", "Přidat novou knihu", "Upravit záznam Kniha",
-                 "Základní údaje|Popis|Kniha|Kapitoly|Obaly|Klíčová slova|Ostatní"}),
+    ::testing::Values(KindCase{"Audio", 1, "AUDIO", "Interpret: ", "Mám poslechnuto", "Přidat nový audio záznam",
+                               "Upravit Audio záznam", "Základní údaje|Popis|Média|Stopy|Obaly|Klíčová slova|Ostatní"},
+                      KindCase{"Video", 2, "VIDEO", "Režie: ", "Mám shlédnuto", "Přidat nový video záznam",
+                               "Upravit Video záznam",
+                               "Základní údaje|Popis|Film|Zvuk|Postavy|Média|Stopy|Obaly|Klíčová slova|Ostatní"},
+                      KindCase{"Kniha", 3, "KNIHA", "Autor: ", "Mám přečteno", "Přidat novou knihu",
+                               "Upravit záznam Kniha",
+                               "Základní údaje|Popis|Kniha|Kapitoly|Obaly|Klíčová slova|Ostatní"}),
     CaseName());
 
 }  // namespace

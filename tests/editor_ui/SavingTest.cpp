@@ -15,7 +15,7 @@ using Editor = EditorFixture;
 struct AddCase {
     std::string name;
     int32_t kind;
-    QAction* MainActions::* action;
+    QAction* MainActions::*action;
     const char* kindField;  // a field of the kind's own tab
     std::function<std::string(const TNMediaItem&)> kindValue;
 };
@@ -272,5 +272,72 @@ TEST_F(Editor, TheLargestStorableAmountIsKept) {
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(list().record(index).PorizovaciCena, 65535);
 }
+
+}  // namespace
+
+namespace {
+
+TEST_F(Editor, MemosKeepWindowsLineBreaksAndTheirLength) {
+    const int32_t index = add(3, "Kniha");
+    list().record(index).Poznamka = cz("první\r\ndruhý");
+    QString shown;
+    int noteLength = 0;
+    edit(3, index, [&](TfrmUnidlg& d) {
+        auto* note = child<QPlainTextEdit>(d, "memo15Poznamka");
+        shown = note->toPlainText();
+        auto* tabs = child<QTabWidget>(d, "pagec15Vlastnosti");
+        tabs->setCurrentWidget(child<QWidget>(d, "tab15Popis"));
+        auto* description = child<QPlainTextEdit>(d, "memo15Popis");
+        description->setFocus();
+        typeText(description, QStringLiteral("a"));
+        QTest::keyClick(description, Qt::Key_Return);
+        typeText(description, QStringLiteral("b"));
+        tabs->setCurrentIndex(0);
+        note->setFocus();
+        note->moveCursor(QTextCursor::End);
+        typeText(note, QString(2060, QLatin1Char('x')));
+        noteLength = static_cast<int>(note->toPlainText().size());
+        QTest::mouseClick(d.btnUlozit(), Qt::LeftButton);
+    });
+    EXPECT_EQ(shown, "první\ndruhý");
+    EXPECT_EQ(noteLength, 2048);
+    EXPECT_EQ(list().record(index).Popis.view(), "a\r\nb");
+    EXPECT_EQ(list().record(index).Poznamka.length(), 2049);  // one line break became two bytes
+}
+
+}  // namespace
+
+namespace {
+
+struct DescriptionCase {
+    std::string name;
+    int32_t kind;
+    const char* tab;
+    const char* memo;
+};
+
+class Descriptions : public EditorFixture, public ::testing::WithParamInterface<DescriptionCase> {};
+
+TEST_P(Descriptions, AreEditedOnTheKindsOwnTab) {
+    const DescriptionCase& c = GetParam();
+    const int32_t index = add(c.kind, "Záznam");
+    list().record(index).Popis = cz("původní");
+    edit(c.kind, index, [&](TfrmUnidlg& d) {
+        child<QTabWidget>(d, "pagec15Vlastnosti")->setCurrentWidget(child<QWidget>(d, c.tab));
+        auto* memo = child<QPlainTextEdit>(d, c.memo);
+        EXPECT_EQ(memo->toPlainText(), QString::fromUtf8("původní"));
+        memo->setFocus();
+        memo->moveCursor(QTextCursor::End);
+        typeText(memo, QStringLiteral(" a nový"));
+        QTest::mouseClick(d.btnUlozit(), Qt::LeftButton);
+    });
+    EXPECT_EQ(cp1250::toUtf8(list().record(index).Popis), "původní a nový");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Descriptions,
+                         ::testing::Values(DescriptionCase{"Audio", 1, "tab15AudioPopis", "memo15AudioPopis"},
+                                           DescriptionCase{"Video", 2, "tab15Popis", "memo15Popis"},
+                                           DescriptionCase{"Kniha", 3, "tab15Popis", "memo15Popis"}),
+                         CaseName());
 
 }  // namespace

@@ -67,7 +67,8 @@ ValueListColumn makeValueListColumn(EditorParts& parts, QWidget* parent, const c
 QWidget* makeDescriptionTab(EditorParts& parts) {
     auto* page = new QWidget;
     FieldGrid grid(page, parts.bindings, parts.platform);
-    grid.memo(nullptr, "memo15Popis", kLongText, commonField(&TNMediaItem::Popis));
+    // Music has its description on its own tab.
+    grid.memo(nullptr, "memo15Popis", kLongText, [](TNMediaItem& r) { return r.audio() ? nullptr : &r.Popis; });
     return page;
 }
 
@@ -80,7 +81,7 @@ QWidget* makeAudioTab(EditorParts& parts) {
     grid.text("Kód OSA:", "edit15AudioOSA", kText, partField(&TNMediaAudio::OSA));
     grid.check("Ochrana proti kopírování", "check15AudioOchranaProtiKopirovani",
                partField(&TNMediaAudio::OchranaProtiKopirovani));
-    grid.memo("Popis:", "memo15AudioPopis", kLongText, commonField(&TNMediaItem::Popis));
+    grid.memo("Popis:", "memo15AudioPopis", kLongText, [](TNMediaItem& r) { return r.audio() ? &r.Popis : nullptr; });
     return page;
 }
 
@@ -120,19 +121,22 @@ QWidget* makeSoundTab(EditorParts& parts) {
     row->setContentsMargins(10, 10, 10, 10);
     row->setSpacing(10);
     TNMediaList& list = parts.list;
-    row->addWidget(makeValueListColumn(parts, page, "Zvukové stopy:", "chlist15VideoZvuky",
-                                       [&list]() -> const ValueList& { return list.zvuky.list; },
-                                       partField(&TNMediaVideo::Zvuky), "Upravit zvukové stopy", "SeznamZvuku")
+    row->addWidget(makeValueListColumn(
+                       parts, page, "Zvukové stopy:", "chlist15VideoZvuky",
+                       [&list]() -> const ValueList& { return list.zvuky.list; }, partField(&TNMediaVideo::Zvuky),
+                       "Upravit zvukové stopy", "SeznamZvuku")
                        .box,
                    3);
-    row->addWidget(makeValueListColumn(parts, page, "Titulky:", "chlist15VideoTitulky",
-                                       [&list]() -> const ValueList& { return list.titulky.list; },
-                                       partField(&TNMediaVideo::Titulky), "Upravit titulky", "SeznamTitulku")
+    row->addWidget(makeValueListColumn(
+                       parts, page, "Titulky:", "chlist15VideoTitulky",
+                       [&list]() -> const ValueList& { return list.titulky.list; }, partField(&TNMediaVideo::Titulky),
+                       "Upravit titulky", "SeznamTitulku")
                        .box,
                    2);
-    row->addWidget(makeValueListColumn(parts, page, "DVD regiony:", "chlist15VideoRegiony",
-                                       [&list]() -> const ValueList& { return list.regiony.list; },
-                                       partField(&TNMediaVideo::Regiony), "Upravit regiony", "SeznamRegionu")
+    row->addWidget(makeValueListColumn(
+                       parts, page, "DVD regiony:", "chlist15VideoRegiony",
+                       [&list]() -> const ValueList& { return list.regiony.list; }, partField(&TNMediaVideo::Regiony),
+                       "Upravit regiony", "SeznamRegionu")
                        .box,
                    5);
     return page;
@@ -179,8 +183,9 @@ QWidget* makeKeywordsTab(EditorParts& parts) {
     column->setContentsMargins(10, 10, 10, 10);
     TNMediaList& list = parts.list;
     ValueListColumn keywords = makeValueListColumn(
-        parts, page, "Klíčová slova:", "chlist15KlicovaSlova", [&list]() -> const ValueList& { return list.keywords.list; },
-        commonField(&TNMediaItem::Keywords), "Upravit klíčová slova", "KlicovaSlova");
+        parts, page, "Klíčová slova:", "chlist15KlicovaSlova",
+        [&list]() -> const ValueList& { return list.keywords.list; }, commonField(&TNMediaItem::Keywords),
+        "Upravit klíčová slova", "KlicovaSlova");
     column->addWidget(keywords.box);
     return page;
 }

@@ -106,8 +106,7 @@ QLineEdit* FieldGrid::text(const char* caption, const char* name, int maxLength,
     return edit;
 }
 
-QLineEdit* FieldGrid::address(const char* caption, const char* name, const char* button,
-                              RecordField<TNString> field) {
+QLineEdit* FieldGrid::address(const char* caption, const char* name, const char* button, RecordField<TNString> field) {
     auto* box = new QWidget(page_);
     auto* line = new QHBoxLayout(box);
     line->setContentsMargins(0, 0, 0, 0);
@@ -150,7 +149,8 @@ QComboBox* FieldGrid::choice(const char* caption, const char* name, std::span<co
                              RecordField<int32_t> field) {
     auto* box = new QComboBox(page_);
     box->setObjectName(name);
-    for (std::string_view item : items) box->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+    for (std::string_view item : items)
+        box->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
     bindings_.choice(box, std::move(field));
     row(caption, box);
     grid_->setAlignment(box, Qt::AlignLeft);

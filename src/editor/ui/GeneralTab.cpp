@@ -68,8 +68,9 @@ GeneralTab::GeneralTab(EditorParts& parts, QPixmap placeholder)
 
     QCheckBox* consent = grid.check("Povolit odeslání", "check15PovolitOdeslaniNaInternet",
                                     commonField(&TNMediaItem::PovolitOdeslaniNaInternet));
-    consent->setToolTip(QString::fromUtf8("Po uložení povolit odeslání tohoto záznamu na internetový server Lumidex, "
-                                          "kde může být poskytnut dalším uživatelům"));
+    consent->setToolTip(
+        QString::fromUtf8("Po uložení povolit odeslání tohoto záznamu na internetový server Lumidex, "
+                          "kde může být poskytnut dalším uživatelům"));
     grid.finish();
 
     cover_->setObjectName("img15Obal");

@@ -6,7 +6,9 @@
 #include "core/TextHelpers.h"
 
 MoneyEdit::MoneyEdit(NumericField crowns, NumericField hellers, Platform& platform, QWidget* parent)
-    : QWidget(parent), crowns_(new NumericEdit(crowns, platform, this)), hellers_(new NumericEdit(hellers, platform, this)) {
+    : QWidget(parent),
+      crowns_(new NumericEdit(crowns, platform, this)),
+      hellers_(new NumericEdit(hellers, platform, this)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(3);

@@ -87,7 +87,8 @@ void OtherTab::showLoan(const TNMediaItem& record) {
         lentOn_->setDate(toQDate(loan.lentOn));
         due_->setDate(toQDate(loan.due));
     }
-    for (QWidget* part : std::initializer_list<QWidget*>{lentOnLabel_, lentOn_, dueLabel_, due_}) part->setVisible(lent);
+    for (QWidget* part : std::initializer_list<QWidget*>{lentOnLabel_, lentOn_, dueLabel_, due_})
+        part->setVisible(lent);
     editLoan_->setVisible(lent);
     editLoan_->setEnabled(false);
 }

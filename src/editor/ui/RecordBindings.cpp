@@ -28,10 +28,16 @@ void RecordBindings::text(QLineEdit* edit, RecordField<TNString> field, const ch
         [this, edit, name](TNString& value) { return storeText(edit, edit->text(), value, name); });
 }
 
+// Multi-line texts keep Windows line breaks in the files.
 void RecordBindings::memo(QPlainTextEdit* memo, RecordField<TNString> field, const char* name) {
     this->field<TNString>(
-        std::move(field), [memo](TNString& value) { memo->setPlainText(toQString(value)); },
-        [this, memo, name](TNString& value) { return storeText(memo, memo->toPlainText(), value, name); });
+        std::move(field),
+        [memo](TNString& value) {
+            memo->setPlainText(toQString(value).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        },
+        [this, memo, name](TNString& value) {
+            return storeText(memo, memo->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")), value, name);
+        });
 }
 
 void RecordBindings::check(QCheckBox* box, RecordField<bool> field) {

@@ -40,13 +40,14 @@ private:
     // A control of one field: left out for a record without that field.
     template <class T>
     void field(RecordField<T> field, std::function<void(T&)> show, std::function<bool(T&)> store) {
-        custom([field, show](TNMediaItem& r) {
-                   if (T* value = field(r)) show(*value);
-               },
-               [field, store](TNMediaItem& r) {
-                   T* value = field(r);
-                   return !value || store(*value);
-               });
+        custom(
+            [field, show](TNMediaItem& r) {
+                if (T* value = field(r)) show(*value);
+            },
+            [field, store](TNMediaItem& r) {
+                T* value = field(r);
+                return !value || store(*value);
+            });
     }
 
     struct Binding {

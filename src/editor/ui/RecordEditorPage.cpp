@@ -127,8 +127,9 @@ QWidget* RecordEditorPage::makeSidePanel() {
 
     TNMediaList& list = parts_.list;
     ValueListColumn categories = makeValueListColumn(
-        parts_, panel, " Kategorie:", "chlist15Kategorie", [&list]() -> const ValueList& { return list.kategorie.list; },
-        commonField(&TNMediaItem::Kategorie), "Upravit kategorie", "Kategorie");
+        parts_, panel, " Kategorie:", "chlist15Kategorie",
+        [&list]() -> const ValueList& { return list.kategorie.list; }, commonField(&TNMediaItem::Kategorie),
+        "Upravit kategorie", "Kategorie");
     column->addWidget(categories.box, 1);
     return panel;
 }
@@ -195,7 +196,8 @@ void RecordEditorPage::makeTabs() {
 
 bool RecordEditorPage::prepare() {
     PageContext& c = context();
-    const working_record::Opened opened = working_record::open(c.objects.document.list, c.kind, c.index, c.objects.clock);
+    const working_record::Opened opened =
+        working_record::open(c.objects.document.list, c.kind, c.index, c.objects.clock);
     if (opened == working_record::Opened::Failed) return false;
     isNew_ = opened == working_record::Opened::NewRecord;
     kind_ = c.objects.document.list.workingRecord.Typ;

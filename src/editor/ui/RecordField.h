@@ -16,9 +16,12 @@ RecordField<T> commonField(T TNMediaItem::*member) {
 
 template <class Part>
 Part* kindPart(TNMediaItem& record) {
-    if constexpr (std::is_same_v<Part, TNMediaAudio>) return record.audio();
-    else if constexpr (std::is_same_v<Part, TNMediaVideo>) return record.video();
-    else return record.kniha();
+    if constexpr (std::is_same_v<Part, TNMediaAudio>)
+        return record.audio();
+    else if constexpr (std::is_same_v<Part, TNMediaVideo>)
+        return record.video();
+    else
+        return record.kniha();
 }
 
 template <class Part, class T>
