@@ -127,7 +127,9 @@ TEST_P(KindChoice, StoresTheClickedKindAndCloses) {
     objects->global.chosenKind = 0;
     bool closed = false;
     whenDialogShows([&](TfrmUnidlg& d) {
-        QTest::mouseClick(child<QPushButton>(d, GetParam().button), Qt::LeftButton);
+        auto* button = child<QPushButton>(d, GetParam().button);
+        EXPECT_GE(button->width(), button->sizeHint().width()) << "the description is cut";
+        QTest::mouseClick(button, Qt::LeftButton);
         closed = !d.isVisible();
     });
     open("PridatZaznam", 0, 0);

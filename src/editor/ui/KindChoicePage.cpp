@@ -1,4 +1,5 @@
 #include <QPushButton>
+#include <algorithm>
 
 #include "dialogs/ui/PageLayout.h"
 #include "dialogs/ui/TfrmUnidlg.h"
@@ -24,6 +25,7 @@ constexpr KindChoice kChoices[] = {
 
 KindChoicePage::KindChoicePage(PageContext& context) : DialogPage(context) {
     QVBoxLayout* column = page_layout::column(this);
+    int width = page_layout::kInformationPageWidth;
     column->addWidget(page_layout::paragraph(QString::fromUtf8("Kliknutím vyberte typ přidávaného záznamu:"), this));
     for (const KindChoice& choice : kChoices) {
         auto* button = new QPushButton(kindIcon(choice.kind), QString::fromUtf8(choice.caption), this);
@@ -37,10 +39,12 @@ KindChoicePage::KindChoicePage(PageContext& context) : DialogPage(context) {
         font.setBold(true);
         button->setFont(font);
         column->addWidget(button);
+        width = std::max(width, button->sizeHint().width() + 2 * column->contentsMargins().left());
         connect(button, &QPushButton::clicked, this, [this, kind = choice.kind] {
             this->context().objects.global.chosenKind = kind;
             this->context().dialog.btnZavritClick();
         });
     }
-    page_layout::fixSize(this, page_layout::kInformationPageWidth);
+    // The kinds' descriptions are long; none is cut.
+    page_layout::fixSize(this, width);
 }
