@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextCursor>
-#include <deque>
 #include <string>
 
 #include "core/Cp1250.h"
@@ -15,21 +14,13 @@ namespace {
 constexpr int kCaptionColumn = 0;
 constexpr int kControlColumn = 1;
 
-// The names messages use must live as long as the bindings do.
-const char* keep(std::string name) {
-    static std::deque<std::string> names;
-    for (const std::string& known : names)
-        if (known == name) return known.c_str();
-    return names.emplace_back(std::move(name)).c_str();
-}
-
 }  // namespace
 
-const char* fieldName(const char* caption) {
+std::string fieldName(std::string_view caption) {
     std::string name(caption);
     while (!name.empty() && (name.back() == ' ' || name.back() == ':')) name.pop_back();
     while (!name.empty() && name.front() == ' ') name.erase(0, 1);
-    return keep(std::move(name));
+    return name;
 }
 
 void limitLength(QPlainTextEdit* memo, int maxLength) {

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "editor/ui/RecordBindings.h"
@@ -44,7 +45,7 @@ private:
 };
 
 // The caption as messages name the field: without its colon and spaces.
-const char* fieldName(const char* caption);
+std::string fieldName(std::string_view caption);
 
 // A multi-line edit keeps to the length, as a line edit does.
 void limitLength(QPlainTextEdit* memo, int maxLength);

@@ -15,27 +15,27 @@ bool RecordBindings::refuse(QWidget* control, const TNString& message) const {
     return false;
 }
 
-bool RecordBindings::storeText(QWidget* control, const QString& text, TNString& into, const char* name) const {
+bool RecordBindings::storeText(QWidget* control, const QString& text, TNString& into, const std::string& name) const {
     const std::optional<TNString> converted = fromQString(text);
     if (!converted) return refuse(control, unstorableTextText(name));
     into = *converted;
     return true;
 }
 
-void RecordBindings::text(QLineEdit* edit, RecordField<TNString> field, const char* name) {
+void RecordBindings::text(QLineEdit* edit, RecordField<TNString> field, std::string name) {
     this->field<TNString>(
         std::move(field), [edit](TNString& value) { edit->setText(toQString(value)); },
-        [this, edit, name](TNString& value) { return storeText(edit, edit->text(), value, name); });
+        [this, edit, name = std::move(name)](TNString& value) { return storeText(edit, edit->text(), value, name); });
 }
 
 // Multi-line texts keep Windows line breaks in the files.
-void RecordBindings::memo(QPlainTextEdit* memo, RecordField<TNString> field, const char* name) {
+void RecordBindings::memo(QPlainTextEdit* memo, RecordField<TNString> field, std::string name) {
     this->field<TNString>(
         std::move(field),
         [memo](TNString& value) {
             memo->setPlainText(toQString(value).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         },
-        [this, memo, name](TNString& value) {
+        [this, memo, name = std::move(name)](TNString& value) {
             return storeText(memo, memo->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")), value, name);
         });
 }
@@ -68,10 +68,10 @@ void RecordBindings::date(QDateEdit* picker, RecordField<TNDatumCas> field) {
         });
 }
 
-void RecordBindings::count(QLineEdit* edit, RecordField<int32_t> field, const char* name, int32_t largest) {
+void RecordBindings::count(QLineEdit* edit, RecordField<int32_t> field, std::string name, int32_t largest) {
     this->field<int32_t>(
         std::move(field), [edit](int32_t& value) { edit->setText(QString::number(value)); },
-        [this, edit, name, largest](int32_t& value) {
+        [this, edit, name = std::move(name), largest](int32_t& value) {
             const int32_t typed = digitsValue(edit->text().toStdString());
             if (typed > largest) return refuse(edit, countTooLargeText(name, largest));
             value = typed;

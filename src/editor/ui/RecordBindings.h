@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/platform/Platform.h"
@@ -19,13 +20,13 @@ public:
     RecordBindings(Platform& platform, std::function<void(QWidget*)> reveal);
 
     // `name` is how messages call the field (UTF-8).
-    void text(QLineEdit* edit, RecordField<TNString> field, const char* name);
-    void memo(QPlainTextEdit* memo, RecordField<TNString> field, const char* name);
+    void text(QLineEdit* edit, RecordField<TNString> field, std::string name);
+    void memo(QPlainTextEdit* memo, RecordField<TNString> field, std::string name);
     void check(QCheckBox* box, RecordField<bool> field);
     void choice(QComboBox* box, RecordField<int32_t> field);
     void date(QDateEdit* picker, RecordField<TNDatumCas> field);
     // The digits of the text; above `largest` (what the file keeps) is refused.
-    void count(QLineEdit* edit, RecordField<int32_t> field, const char* name, int32_t largest);
+    void count(QLineEdit* edit, RecordField<int32_t> field, std::string name, int32_t largest);
     // Controls with rules of their own. `store` returns false after `refuse`.
     void custom(std::function<void(TNMediaItem&)> show, std::function<bool(TNMediaItem&)> store);
 
@@ -55,7 +56,7 @@ private:
         std::function<bool(TNMediaItem&)> store;
     };
     // The text of a control, or nothing after the user was told it cannot be stored.
-    bool storeText(QWidget* control, const QString& text, TNString& into, const char* name) const;
+    bool storeText(QWidget* control, const QString& text, TNString& into, const std::string& name) const;
 
     Platform& platform_;
     std::function<void(QWidget*)> reveal_;
