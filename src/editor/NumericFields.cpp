@@ -33,8 +33,9 @@ std::optional<int32_t> typedNumber(std::string_view text) {
 
 TNString numberText(NumericField field, int32_t value) {
     if (field == NumericField::RokVydani && value == 0) return {};
-    std::string text = std::to_string(value);
-    if (isHellers(field) && text.size() < 2) text.insert(0, "0");
+    std::string text;
+    if (isHellers(field) && value >= 0 && value < 10) text.push_back('0');
+    text += std::to_string(value);
     return TNString(text);
 }
 
