@@ -211,3 +211,26 @@ TEST_F(Editor, ANewRecordWithoutAYearKeepsNoReleaseDate) {
 }
 
 }  // namespace
+
+namespace {
+
+// Dates a picker cannot show (no date, a year before 100) survive a save untouched; a date
+// the user picks is stored.
+TEST_F(Editor, DatePickersChangeOnlyWhatTheUserPicks) {
+    const int32_t index = add(3, "Bible");
+    TNMediaKniha& book = *list().record(index).kniha();
+    book.DatumVydaniOriginalu = TNDatumCas{1, 1, 50};
+    book.DatumNarozeniAutora = TNDatumCas{0, 0, 0};
+    list().record(index).DatumPorizeni = TNDatumCas{5, 6, 2020};
+    edit(3, index, [](TfrmUnidlg& d) {
+        child<QDateEdit>(d, "date15DatumPorizeni")->setDate(QDate(2021, 7, 8));
+        QTest::mouseClick(d.btnUlozit(), Qt::LeftButton);
+    });
+    const TNMediaItem& saved = list().record(index);
+    EXPECT_EQ(saved.kniha()->DatumVydaniOriginalu, (TNDatumCas{1, 1, 50}));
+    EXPECT_EQ(saved.kniha()->DatumNarozeniAutora, (TNDatumCas{0, 0, 0}));
+    EXPECT_EQ((std::array{saved.DatumPorizeni.year, saved.DatumPorizeni.month, saved.DatumPorizeni.day}),
+              (std::array<uint16_t, 3>{2021, 7, 8}));
+}
+
+}  // namespace

@@ -121,6 +121,7 @@ TEST_F(Editor, ClosingWithoutSavingLeavesTheCatalogueAsItWas) {
 
 TEST_F(Editor, EditingWritesBackIntoTheSameRecord) {
     const int32_t index = add(3, "Kniha", "B-7");
+    list().record(index).kniha()->Papir = 42;
     const int32_t id = list().record(index).ID;
     edit(3, index, [](TfrmUnidlg& d) {
         EXPECT_EQ(lineEdit(d, "edit15Kod")->text(), "B-7");
@@ -134,6 +135,7 @@ TEST_F(Editor, EditingWritesBackIntoTheSameRecord) {
     EXPECT_EQ(r.Kod.view(), "B-7");  // a record keeps its own label
     EXPECT_EQ(r.kniha()->PocetStran, 312);
     EXPECT_EQ(r.kniha()->Vazba, 3);
+    EXPECT_EQ(r.kniha()->Papir, 42);  // no item for it, and not chosen anew
     EXPECT_TRUE(objects->global.recordSaved);
 }
 

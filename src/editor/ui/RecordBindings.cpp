@@ -1,6 +1,7 @@
 #include "editor/ui/RecordBindings.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/TextHelpers.h"
 #include "core/platform/qt/QtText.h"
@@ -49,21 +50,33 @@ void RecordBindings::check(QCheckBox* box, RecordField<bool> field) {
         });
 }
 
+// A value the list has no item for shows as "VYBERTE" and stays unless the user chooses.
 void RecordBindings::choice(QComboBox* box, RecordField<int32_t> field) {
+    auto shown = std::make_shared<int>(0);
     this->field<int32_t>(
         std::move(field),
-        [box](int32_t& value) { box->setCurrentIndex(value >= 0 && value < box->count() ? value : 0); },
-        [box](int32_t& value) {
-            value = std::max(0, box->currentIndex());
+        [box, shown](int32_t& value) {
+            box->setCurrentIndex(value >= 0 && value < box->count() ? value : 0);
+            *shown = box->currentIndex();
+        },
+        [box, shown](int32_t& value) {
+            if (box->currentIndex() != *shown) value = std::max(0, box->currentIndex());
             return true;
         });
 }
 
+// A date the picker cannot show as it is (a year before 100, no date at all) stays as it was
+// unless the user picks another.
 void RecordBindings::date(QDateEdit* picker, RecordField<TNDatumCas> field) {
+    auto shown = std::make_shared<QDate>();
     this->field<TNDatumCas>(
-        std::move(field), [picker](TNDatumCas& value) { picker->setDate(toQDate(value)); },
-        [picker](TNDatumCas& value) {
-            setDatePart(value, picker->date());
+        std::move(field),
+        [picker, shown](TNDatumCas& value) {
+            picker->setDate(toQDate(value));
+            *shown = picker->date();
+        },
+        [picker, shown](TNDatumCas& value) {
+            if (picker->date() != *shown) setDatePart(value, picker->date());
             return true;
         });
 }
