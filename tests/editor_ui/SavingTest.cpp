@@ -343,3 +343,27 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Descriptions,
                          CaseName());
 
 }  // namespace
+
+namespace {
+
+// A note longer than the edit takes (written by another program) is kept whole; what the user
+// adds to it is cut.
+TEST_F(Editor, ALongerStoredNoteIsKeptWhole) {
+    const int32_t index = add(1, "Deska");
+    list().record(index).Poznamka = TNString(std::string(3000, 'y'));
+    int shownLength = 0, afterTyping = 0;
+    edit(1, index, [&](TfrmUnidlg& d) {
+        auto* note = child<QPlainTextEdit>(d, "memo15Poznamka");
+        shownLength = static_cast<int>(note->toPlainText().size());
+        note->setFocus();
+        note->moveCursor(QTextCursor::End);
+        typeText(note, QStringLiteral("z"));
+        afterTyping = static_cast<int>(note->toPlainText().size());
+        QTest::mouseClick(d.btnUlozit(), Qt::LeftButton);
+    });
+    EXPECT_EQ(shownLength, 3000);
+    EXPECT_EQ(afterTyping, 3000);
+    EXPECT_EQ(list().record(index).Poznamka.view(), std::string(3000, 'y'));
+}
+
+}  // namespace

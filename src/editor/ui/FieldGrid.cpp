@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QTextCursor>
 #include <string>
 
 #include "core/Cp1250.h"
@@ -21,19 +20,6 @@ std::string fieldName(std::string_view caption) {
     while (!name.empty() && (name.back() == ' ' || name.back() == ':')) name.pop_back();
     while (!name.empty() && name.front() == ' ') name.erase(0, 1);
     return name;
-}
-
-void limitLength(QPlainTextEdit* memo, int maxLength) {
-    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, maxLength] {
-        const int excess = memo->document()->characterCount() - 1 - maxLength;
-        if (excess <= 0) return;
-        // What went over the limit is what was just typed or pasted, before the caret.
-        QTextCursor cursor = memo->textCursor();
-        const int end = cursor.position();
-        cursor.setPosition(std::max(0, end - excess));
-        cursor.setPosition(end, QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
-    });
 }
 
 QDateEdit* makeDatePicker(const char* name, QWidget* parent) {
@@ -167,11 +153,9 @@ QDateEdit* FieldGrid::date(const char* caption, const char* name, RecordField<TN
     return picker;
 }
 
-QPlainTextEdit* FieldGrid::memo(const char* caption, const char* name, int maxLength, RecordField<TNString> field) {
-    auto* memo = new QPlainTextEdit(page_);
+LimitedMemo* FieldGrid::memo(const char* caption, const char* name, int maxLength, RecordField<TNString> field) {
+    auto* memo = new LimitedMemo(maxLength, page_);
     memo->setObjectName(name);
-    memo->setTabChangesFocus(true);
-    limitLength(memo, maxLength);
     bindings_.memo(memo, std::move(field), caption ? fieldName(caption) : fieldName("Popis"));
     if (caption) {
         QLabel* label = this->caption(caption);

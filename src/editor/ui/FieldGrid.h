@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor/ui/LimitedMemo.h"
 #include "editor/ui/RecordBindings.h"
 
 // Lays out a tab of the record editor as rows of caption and control, makes each control
@@ -24,7 +25,7 @@ public:
                       RecordField<int32_t> field);
     QLineEdit* count(const char* caption, const char* name, int digits, int32_t largest, RecordField<int32_t> field);
     QDateEdit* date(const char* caption, const char* name, RecordField<TNDatumCas> field);
-    QPlainTextEdit* memo(const char* caption, const char* name, int maxLength, RecordField<TNString> field);
+    LimitedMemo* memo(const char* caption, const char* name, int maxLength, RecordField<TNString> field);
     // Any control, under a caption (none for null).
     void row(const char* caption, QWidget* control);
     // A bold heading over the rows that follow.
@@ -46,9 +47,6 @@ private:
 
 // The caption as messages name the field: without its colon and spaces.
 std::string fieldName(std::string_view caption);
-
-// A multi-line edit keeps to the length, as a line edit does.
-void limitLength(QPlainTextEdit* memo, int maxLength);
 
 // A date picker for the program's dates: any year the files keep, with a calendar.
 QDateEdit* makeDatePicker(const char* name, QWidget* parent);

@@ -30,11 +30,11 @@ void RecordBindings::text(QLineEdit* edit, RecordField<TNString> field, std::str
 }
 
 // Multi-line texts keep Windows line breaks in the files.
-void RecordBindings::memo(QPlainTextEdit* memo, RecordField<TNString> field, std::string name) {
+void RecordBindings::memo(LimitedMemo* memo, RecordField<TNString> field, std::string name) {
     this->field<TNString>(
         std::move(field),
         [memo](TNString& value) {
-            memo->setPlainText(toQString(value).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+            memo->showText(toQString(value).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         },
         [this, memo, name = std::move(name)](TNString& value) {
             return storeText(memo, memo->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")), value, name);

@@ -4,12 +4,12 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/platform/Platform.h"
+#include "editor/ui/LimitedMemo.h"
 #include "editor/ui/RecordField.h"
 
 // Ties the editor's controls to the fields of the working record: `show` puts the record
@@ -21,7 +21,7 @@ public:
 
     // `name` is how messages call the field (UTF-8).
     void text(QLineEdit* edit, RecordField<TNString> field, std::string name);
-    void memo(QPlainTextEdit* memo, RecordField<TNString> field, std::string name);
+    void memo(LimitedMemo* memo, RecordField<TNString> field, std::string name);
     void check(QCheckBox* box, RecordField<bool> field);
     void choice(QComboBox* box, RecordField<int32_t> field);
     void date(QDateEdit* picker, RecordField<TNDatumCas> field);

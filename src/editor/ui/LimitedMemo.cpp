@@ -1,0 +1,28 @@
+#include "editor/ui/LimitedMemo.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <algorithm>
+
+LimitedMemo::LimitedMemo(int maxLength, QWidget* parent) : QPlainTextEdit(parent), maxLength_(maxLength) {
+    setTabChangesFocus(true);
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int position, int, int added) { contentsChanged(position, added); });
+}
+
+void LimitedMemo::showText(const QString& text) {
+    showing_ = true;
+    setPlainText(text);
+    showing_ = false;
+}
+
+void LimitedMemo::contentsChanged(int position, int added) {
+    const int over = document()->characterCount() - 1 - maxLength_;
+    if (showing_ || over <= 0 || added <= 0) return;
+    // The end of what was just typed or pasted goes.
+    const int cut = std::min(over, added);
+    QTextCursor cursor(document());
+    cursor.setPosition(position + added - cut);
+    cursor.setPosition(position + added, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+}
