@@ -348,6 +348,18 @@ namespace {
 
 // A note longer than the edit takes (written by another program) is kept whole; what the user
 // adds to it is cut.
+TEST_F(Editor, AStoredLengthLongerThanItsFieldIsKept) {
+    const int32_t index = add(2, "Seriál");
+    list().record(index).video()->Delka = 1234567;
+    QString shown;
+    edit(2, index, [&](TfrmUnidlg& d) {
+        shown = lineEdit(d, "edit15VideoDelka")->text();
+        QTest::mouseClick(d.btnUlozit(), Qt::LeftButton);
+    });
+    EXPECT_EQ(shown, "1234567");
+    EXPECT_EQ(list().record(index).video()->Delka, 1234567);
+}
+
 TEST_F(Editor, ALongerStoredNoteIsKeptWhole) {
     const int32_t index = add(1, "Deska");
     list().record(index).Poznamka = TNString(std::string(3000, 'y'));

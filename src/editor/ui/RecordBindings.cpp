@@ -83,7 +83,13 @@ void RecordBindings::date(QDateEdit* picker, RecordField<TNDatumCas> field) {
 
 void RecordBindings::count(QLineEdit* edit, RecordField<int32_t> field, std::string name, int32_t largest) {
     this->field<int32_t>(
-        std::move(field), [edit](int32_t& value) { edit->setText(QString::number(value)); },
+        std::move(field),
+        [edit](int32_t& value) {
+            // A stored number longer than the field takes is shown whole, not cut.
+            const QString text = QString::number(value);
+            edit->setMaxLength(std::max(edit->maxLength(), static_cast<int>(text.size())));
+            edit->setText(text);
+        },
         [this, edit, name = std::move(name), largest](int32_t& value) {
             const int32_t typed = digitsValue(edit->text().toStdString());
             if (typed > largest) return refuse(edit, countTooLargeText(name, largest));
