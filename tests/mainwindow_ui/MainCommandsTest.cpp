@@ -56,6 +56,20 @@ TEST_F(MainCommands, F2ChoosesAKindThenOpensTheEditorOnANewRecord) {
     EXPECT_EQ(pages.opened, (std::vector<FakePages::Opened>{{"PridatZaznam", 0, 0}}));
 }
 
+TEST_F(MainCommands, ASavedNewRecordIsSelectedWhereTheSortPutsIt) {
+    open({"B", "D", "F"});
+    clickRow(0);
+    pages.behaviour["ZaznamAudioVideoKniha"] = [this](int32_t kind, int32_t) {
+        list().record(list().addRecord(kind)).Nazev = "C";
+        list().markChanged(true, true);
+        objects->global.recordSaved = true;
+    };
+    window->actions().pridatAudio->trigger();
+    EXPECT_EQ(shownNames(), (std::vector<std::string>{"B", "C", "D", "F"}));
+    EXPECT_EQ(view().currentIndex().row(), 1);
+    EXPECT_EQ(view().currentRecordIndex(), 3);
+}
+
 TEST_F(MainCommands, AFullCatalogueRefusesNewRecords) {
     open({"A"});
     ASSERT_TRUE(list().resize(record_commands::kMaxRecords));
@@ -135,7 +149,8 @@ TEST_F(MainCommands, DoubleClickOpensTheRowOrStartsANewRecord) {
 TEST_F(MainCommands, SelectionCommandsFollowTheRow) {
     open({});
     MainActions& a = window->actions();
-    for (QAction* action : {a.upravitZaznam, a.vymazat, a.duplikovat, a.pujcitVratit}) EXPECT_FALSE(action->isEnabled());
+    for (QAction* action : {a.upravitZaznam, a.vymazat, a.duplikovat, a.pujcitVratit})
+        EXPECT_FALSE(action->isEnabled());
     window->actions().pujcitVratit->trigger();
     EXPECT_TRUE(pages.opened.empty());
 }

@@ -104,6 +104,17 @@ void CatalogueListView::selectRow(int row) {
                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
+bool CatalogueListView::showRecord(int32_t recordIndex) {
+    for (int row = 0; row < model_->rowCount(); ++row) {
+        if (tabs_.recordIndexOfRow(row) != recordIndex) continue;
+        selectRow(row);
+        scrollTo(model_->index(row, 0));
+        listClicked();
+        return true;
+    }
+    return false;
+}
+
 void CatalogueListView::rememberSelection() {
     TNFiltr& v = tabs_.view();
     v.selectedRow = currentIndex().row();

@@ -24,6 +24,9 @@ public:
     // The header of the current preset and the current tab shown again.
     void rebuildHeaderAndList();
 
+    // Selects the record's row and brings it into view; false when the tab does not show it.
+    bool showRecord(int32_t recordIndex);
+
     // The record of the list's current item, or -1.
     int currentRecordIndex() const;
     // The records of the selected items and the current one, in row order.

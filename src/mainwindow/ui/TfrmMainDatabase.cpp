@@ -18,7 +18,10 @@ void TfrmMain::openRecordEditor(int32_t kind, int32_t index) {
     if (kind == 0) return;
     o_.global.recordSaved = false;
     UniDialog("ZaznamAudioVideoKniha", kind, index);
-    if (o_.global.recordSaved) rebuildHeaderAndList();
+    if (!o_.global.recordSaved) return;
+    rebuildHeaderAndList();
+    // A new record is the last one; the user wants to see where it went.
+    if (index < 0) listPanel_->list().showRecord(o_.document.list.count() - 1);
 }
 
 void TfrmMain::newRecord() {
@@ -74,7 +77,8 @@ void TfrmMain::connectRecordCommands() {
     connect(a.pridatKnihu, &QAction::triggered, this, [this] { newRecordOfKind(3); });
     connect(a.upravitZaznam, &QAction::triggered, this, &TfrmMain::editRecord);
     connect(a.duplikovat, &QAction::triggered, this, [this, &list, &view] {
-        changeRecords([&] { return record_commands::duplicateRecord(list, view.currentRecordIndex(), o_.platform) >= 0; });
+        changeRecords(
+            [&] { return record_commands::duplicateRecord(list, view.currentRecordIndex(), o_.platform) >= 0; });
     });
     const auto remove = [this, &list, &view] {
         const std::vector<int32_t> marked = view.markedRecordIndexes();
