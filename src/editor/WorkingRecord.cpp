@@ -27,10 +27,15 @@ int32_t store(TNMediaList& list, int32_t index, const Clock& clock) {
 
     const int32_t target = isNew ? list.addRecord(working.Typ) : index;
     if (target < 0) return -1;
-    if (!list.record(target).copyFrom(working, false)) {
+    TNMediaItem& record = list.record(target);
+    // The search and the deleting may have marked the record since the copy was made.
+    const bool found = record.Nalezeno, toBeRemoved = record.KVymazani;
+    if (!record.copyFrom(working, false)) {
         if (isNew) list.resize(target);
         return -1;
     }
+    record.Nalezeno = found;
+    record.KVymazani = toBeRemoved;
     list.markChanged(true, true);
     return target;
 }

@@ -91,3 +91,18 @@ TEST_F(WorkingRecord, ConsentToSendingPutsTheRecordBackIntoTheQueue) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WorkingRecord, TheRecordsSearchAndRemovalMarksAreItsOwn) {
+    const int32_t a = add(1, "A");
+    working_record::open(list(), 1, a, clock);
+    // The search finishes and marks the record while the editor is open.
+    list().record(a).Nalezeno = true;
+    list().record(a).KVymazani = true;
+    working_record::store(list(), a, clock);
+    EXPECT_TRUE(list().record(a).Nalezeno);
+    EXPECT_TRUE(list().record(a).KVymazani);
+}
+
+}  // namespace

@@ -43,27 +43,54 @@ INSTANTIATE_TEST_SUITE_P(Fields, NumberFields,
                                            FieldCase{"RokVydani", "edit15RokVydani"}),
                          CaseName());
 
+constexpr const char* kRatingRange =
+    "Hodnota položky Hodnocení musí být mezi 0 a 100!\nHodnota bude automaticky nastavena na 0.";
+
+// The message comes once the focus has moved, and the field gets the focus back, also from
+// another tab.
 TEST_F(Editor, ARatingAboveOneHundredBecomesZeroOnLeaving) {
     const int32_t index = add(1, "Deska");
     QString shown;
     QWidget* focus = nullptr;
     QWidget* rating = nullptr;
+    QString tab;
     edit(1, index, [&](TfrmUnidlg& d) {
         rating = lineEdit(d, "edit15Hodnoceni");
         retype(lineEdit(d, "edit15Hodnoceni"), QStringLiteral("101"));
-        leave(rating);
+        child<QTabWidget>(d, "pagec15Vlastnosti")->setCurrentIndex(6);
+        QApplication::processEvents();
         shown = lineEdit(d, "edit15Hodnoceni")->text();
         focus = focused();
+        tab = child<QTabWidget>(d, "pagec15Vlastnosti")->currentWidget()->objectName();
         retype(lineEdit(d, "edit15Hodnoceni"), QStringLiteral("100"));
         leave(rating);
+        QApplication::processEvents();
         QTest::mouseClick(d.btnUlozit(), Qt::LeftButton);
     });
     EXPECT_EQ(shown, "0");
     EXPECT_EQ(focus, rating);
-    EXPECT_EQ(messageTexts(),
-              (std::vector<std::string>{"Hodnota položky Hodnocení musí být mezi 0 a 100!\nHodnota bude "
-                                        "automaticky nastavena na 0."}));
+    EXPECT_EQ(tab, "tab15ZakladniUdaje");
+    EXPECT_EQ(messageTexts(), (std::vector<std::string>{kRatingRange}));
     EXPECT_EQ(list().record(index).Hodnoceni, 100);
+}
+
+// Clicking "Uložit" right after typing: the click saves nothing, the message is shown once.
+TEST_F(Editor, SavingRightAfterAnOutOfRangeValueIsRefused) {
+    const int32_t index = add(1, "Deska");
+    list().record(index).Hodnoceni = 40;
+    bool stillOpen = false;
+    const bool saved = edit(1, index, [&](TfrmUnidlg& d) {
+        retype(lineEdit(d, "edit15Hodnoceni"), QStringLiteral("250"));
+        d.btnUlozit()->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(d.btnUlozit(), Qt::LeftButton);
+        QApplication::processEvents();
+        stillOpen = d.isVisible();
+        EXPECT_EQ(focused(), lineEdit(d, "edit15Hodnoceni"));
+    });
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(messageTexts(), (std::vector<std::string>{kRatingRange}));
+    EXPECT_EQ(list().record(index).Hodnoceni, 40);
 }
 
 TEST_F(Editor, SavingFromTheKeyboardChecksTheFieldStillBeingTyped) {
@@ -231,6 +258,27 @@ TEST_F(Editor, DatePickersChangeOnlyWhatTheUserPicks) {
     EXPECT_EQ(saved.kniha()->DatumNarozeniAutora, (TNDatumCas{0, 0, 0}));
     EXPECT_EQ((std::array{saved.DatumPorizeni.year, saved.DatumPorizeni.month, saved.DatumPorizeni.day}),
               (std::array<uint16_t, 3>{2021, 7, 8}));
+}
+
+}  // namespace
+
+namespace {
+
+// Typing 2008 over 2004 passes through years without 29 February; the day survives them.
+TEST_F(Editor, TypingAYearKeepsTheTwentyNinthOfFebruary) {
+    const int32_t index = add(1, "Deska");
+    list().record(index).DatumVydani = TNDatumCas{29, 2, 2004};
+    edit(1, index, [](TfrmUnidlg& d) {
+        QLineEdit* year = lineEdit(d, "edit15RokVydani");
+        year->setFocus();
+        year->setCursorPosition(4);
+        QTest::keyClick(year, Qt::Key_Backspace);
+        typeText(year, QStringLiteral("8"));
+        EXPECT_EQ(child<QDateEdit>(d, "date15DatumVydani")->date(), QDate(2008, 2, 29));
+        QTest::mouseClick(d.btnUlozit(), Qt::LeftButton);
+    });
+    const TNDatumCas& saved = list().record(index).DatumVydani;
+    EXPECT_EQ((std::array{saved.year, saved.month, saved.day}), (std::array<uint16_t, 3>{2008, 2, 29}));
 }
 
 }  // namespace

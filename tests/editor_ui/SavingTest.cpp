@@ -379,3 +379,58 @@ TEST_F(Editor, ALongerStoredNoteIsKeptWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the user does not touch is saved exactly as it was stored, whatever the controls
+// would make of it.
+TEST_F(Editor, UntouchedFieldsKeepTheirStoredBytes) {
+    const int32_t index = add(2, "Film", "");
+    TNMediaItem& r = list().record(index);
+    r.Popis = TNString(
+        "a\xA0"
+        "b");  // a no-break space
+    r.Poznamka = TNString("x\ny");
+    r.DatumVydani = TNDatumCas{0, 0, 1999};
+    r.EAN = TNString(std::string(200, '7'));
+    r.Kod = TNString(std::string(200, 'K'));
+    r.video()->Delka = -5;
+    const TNMediaItem before = r;
+    edit(2, index, [](TfrmUnidlg& d) { QTest::mouseClick(d.btnUlozit(), Qt::LeftButton); });
+    TNMediaItem after = list().record(index);
+    EXPECT_EQ(after.Popis, before.Popis);
+    EXPECT_EQ(after.Poznamka, before.Poznamka);
+    EXPECT_EQ(after.DatumVydani, before.DatumVydani);
+    EXPECT_EQ(after.EAN, before.EAN);
+    EXPECT_EQ(after.Kod, before.Kod);
+    EXPECT_EQ(after.video()->Delka, -5);
+}
+
+TEST_F(Editor, AnEditedMemoKeepsItsNoBreakSpaces) {
+    const int32_t index = add(3, "Kniha");
+    list().record(index).Popis = TNString("v\xA0lese");
+    edit(3, index, [](TfrmUnidlg& d) {
+        child<QTabWidget>(d, "pagec15Vlastnosti")->setCurrentWidget(child<QWidget>(d, "tab15Popis"));
+        auto* memo = child<QPlainTextEdit>(d, "memo15Popis");
+        memo->setFocus();
+        memo->moveCursor(QTextCursor::End);
+        typeText(memo, QStringLiteral("!"));
+        QTest::mouseClick(d.btnUlozit(), Qt::LeftButton);
+    });
+    EXPECT_EQ(list().record(index).Popis.view(), "v\xA0lese!");
+}
+
+TEST_F(Editor, CountFieldsTakeDigitsOnly) {
+    const int32_t index = add(3, "Kniha");
+    QString shown;
+    edit(3, index, [&](TfrmUnidlg& d) {
+        QLineEdit* volumes = lineEdit(d, "edit15KnihaPocetSvazku");
+        retype(volumes, QStringLiteral("1-3"));
+        shown = volumes->text();
+        QTest::mouseClick(d.btnUlozit(), Qt::LeftButton);
+    });
+    EXPECT_EQ(shown, "13");
+    EXPECT_EQ(list().record(index).kniha()->PocetSvazku, 13);
+}
+
+}  // namespace

@@ -16,6 +16,13 @@ void LimitedMemo::showText(const QString& text) {
     showing_ = false;
 }
 
+QString LimitedMemo::text() const {
+    QString text = document()->toRawText();
+    for (QChar& c : text)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = QLatin1Char('\n');
+    return text;
+}
+
 void LimitedMemo::contentsChanged(int position, int added) {
     const int over = document()->characterCount() - 1 - maxLength_;
     if (showing_ || over <= 0 || added <= 0) return;

@@ -9,6 +9,8 @@ public:
     LimitedMemo(int maxLength, QWidget* parent = nullptr);
 
     void showText(const QString& text);
+    // The text with lines ended by '\n'; unlike toPlainText, no-break spaces stay.
+    QString text() const;
 
 private:
     void contentsChanged(int position, int added);

@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include "core/TextHelpers.h"
 #include "core/platform/qt/QtText.h"
@@ -42,17 +43,34 @@ void NumericEdit::textChangedByUser(const QString& text) {
     emit valueTyped(*typed);
 }
 
-bool NumericEdit::checkRange() {
+std::optional<TNString> NumericEdit::correctRange() {
     const LeftValue left = checkOnLeaving(field_, value());
     setValue(left.value);
-    if (left.message) platform_.showError(*left.message);
     emit valueLeft(left.value);
-    return !left.message;
+    return left.message;
+}
+
+bool NumericEdit::checkRange() {
+    pending_ = correctRange();
+    return !showPendingRefusal();
+}
+
+bool NumericEdit::showPendingRefusal() {
+    if (!pending_) return false;
+    const TNString message = *pending_;
+    pending_.reset();
+    platform_.showError(message);
+    return true;
 }
 
 void NumericEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     // Another window coming up (a message, a menu) is not leaving the field.
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
-    if (!checkRange()) setFocus();
+    std::optional<TNString> message = correctRange();
+    if (!message) return;
+    pending_ = std::move(message);
+    QTimer::singleShot(0, this, [this] {
+        if (showPendingRefusal()) emit refusedOnLeaving();
+    });
 }

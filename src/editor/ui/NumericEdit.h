@@ -2,13 +2,15 @@
 
 #include <QLineEdit>
 #include <cstdint>
+#include <optional>
 
 #include "core/platform/Platform.h"
 #include "editor/NumericFields.h"
 
 // A checked number field of the record editor. A character other than a digit is undone at
 // once (the last valid value comes back, the caret where it was); leaving the field with a
-// value outside its range tells the user, sets 0 and keeps the focus.
+// value outside its range sets 0 and then tells the user, once the click or key that moved
+// the focus has been handled (a message box inside a focus change loses the click).
 class NumericEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -20,11 +22,16 @@ public:
     int32_t value() const;
     NumericField field() const { return field_; }
 
-    // The leaving check, also for a save that comes while the focus is still here.
-    // False when the value was out of range (the user has been told).
+    // The leaving check, for a save that comes while the focus is still here. False when the
+    // value was out of range (set to 0, the user told).
     bool checkRange();
+    // Tells the user of a value that was out of range when the field was left, if not done
+    // yet; true when there was one.
+    bool showPendingRefusal();
 
 signals:
+    // A value out of range was reported after leaving: the field wants the focus back.
+    void refusedOnLeaving();
     // A typed change that was kept.
     void valueTyped(int32_t value);
     // The value after leaving the field (0 when it was out of range).
@@ -36,10 +43,13 @@ protected:
 
 private:
     void textChangedByUser(const QString& text);
+    // Sets a value out of range to 0; the message owed for it.
+    std::optional<TNString> correctRange();
 
     NumericField field_;
     Platform& platform_;
     int32_t lastValid_ = 0;
     int caret_ = 0;
     bool restoring_ = false;
+    std::optional<TNString> pending_;
 };

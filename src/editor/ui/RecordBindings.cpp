@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <memory>
 
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
 #include "core/TextHelpers.h"
 #include "core/platform/qt/QtText.h"
 #include "editor/NumericFields.h"
@@ -23,21 +26,39 @@ bool RecordBindings::storeText(QWidget* control, const QString& text, TNString& 
     return true;
 }
 
-void RecordBindings::text(QLineEdit* edit, RecordField<TNString> field, std::string name) {
-    this->field<TNString>(
-        std::move(field), [edit](TNString& value) { edit->setText(toQString(value)); },
-        [this, edit, name = std::move(name)](TNString& value) { return storeText(edit, edit->text(), value, name); });
+void showWhole(QLineEdit* edit, const QString& text) {
+    edit->setMaxLength(std::max(edit->maxLength(), static_cast<int>(text.size())));
+    edit->setText(text);
 }
 
-// Multi-line texts keep Windows line breaks in the files.
-void RecordBindings::memo(LimitedMemo* memo, RecordField<TNString> field, std::string name) {
+// Like every binding below, an untouched control leaves its field exactly as stored.
+void RecordBindings::text(QLineEdit* edit, RecordField<TNString> field, std::string name) {
+    auto shown = std::make_shared<QString>();
     this->field<TNString>(
         std::move(field),
-        [memo](TNString& value) {
-            memo->showText(toQString(value).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        [edit, shown](TNString& value) {
+            showWhole(edit, toQString(value));
+            *shown = edit->text();
         },
-        [this, memo, name = std::move(name)](TNString& value) {
-            return storeText(memo, memo->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")), value, name);
+        [this, edit, shown, name = std::move(name)](TNString& value) {
+            return edit->text() == *shown || storeText(edit, edit->text(), value, name);
+        });
+}
+
+// Multi-line texts keep Windows line breaks in the files. An untouched memo leaves its
+// field as stored, whatever line breaks it holds.
+void RecordBindings::memo(LimitedMemo* memo, RecordField<TNString> field, std::string name) {
+    auto shown = std::make_shared<QString>();
+    this->field<TNString>(
+        std::move(field),
+        [memo, shown](TNString& value) {
+            memo->showText(toQString(value).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+            *shown = memo->text();
+        },
+        [this, memo, shown, name = std::move(name)](TNString& value) {
+            const QString text = memo->text();
+            if (text == *shown) return true;
+            return storeText(memo, QString(text).replace(QLatin1Char('\n'), QStringLiteral("\r\n")), value, name);
         });
 }
 
@@ -82,15 +103,17 @@ void RecordBindings::date(QDateEdit* picker, RecordField<TNDatumCas> field) {
 }
 
 void RecordBindings::count(QLineEdit* edit, RecordField<int32_t> field, std::string name, int32_t largest) {
+    // Only digits can be typed; a stored value (even a negative one) stays unless changed.
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    auto shown = std::make_shared<QString>();
     this->field<int32_t>(
         std::move(field),
-        [edit](int32_t& value) {
-            // A stored number longer than the field takes is shown whole, not cut.
-            const QString text = QString::number(value);
-            edit->setMaxLength(std::max(edit->maxLength(), static_cast<int>(text.size())));
-            edit->setText(text);
+        [edit, shown](int32_t& value) {
+            showWhole(edit, QString::number(value));
+            *shown = edit->text();
         },
-        [this, edit, name = std::move(name), largest](int32_t& value) {
+        [this, edit, shown, name = std::move(name), largest](int32_t& value) {
+            if (edit->text() == *shown) return true;
             const int32_t typed = digitsValue(edit->text().toStdString());
             if (typed > largest) return refuse(edit, countTooLargeText(name, largest));
             value = typed;

@@ -63,6 +63,9 @@ private:
     std::vector<Binding> bindings_;
 };
 
+// Shows a stored text whole even when it is longer than the edit lets the user type.
+void showWhole(QLineEdit* edit, const QString& text);
+
 // The date part as a picker shows it, and back with the time part kept.
 QDate toQDate(TNDatumCas date);
 void setDatePart(TNDatumCas& date, QDate value);

@@ -108,7 +108,7 @@ QWidget* RecordEditorPage::makeSidePanel() {
     column->addWidget(kodCaption);
     column->addWidget(kod_);
     // Checked with the label's uniqueness before the other fields.
-    bindings_.custom([this](TNMediaItem& r) { kod_->setText(toQString(r.Kod)); }, [](TNMediaItem&) { return true; });
+    bindings_.custom([this](TNMediaItem& r) { showWhole(kod_, toQString(r.Kod)); }, [](TNMediaItem&) { return true; });
 
     auto* wishRow = new QHBoxLayout;
     auto* wish = new QCheckBox(panel);
@@ -192,12 +192,17 @@ void RecordEditorPage::makeTabs() {
     addTab(makeKeywordsTab(parts_), "tab15KlicovaSlova", "Klíčová slova", kAll);
     addTab(other_, "tab15Ostatni", "Ostatní", kAll);
     connect(general_->cover(), &HoverLabel::clicked, this, [this] { tabs_->setCurrentWidget(coversTab_); });
+    for (NumericEdit* number : findChildren<NumericEdit*>())
+        connect(number, &NumericEdit::refusedOnLeaving, this, [this, number] { reveal(number); });
 }
 
 bool RecordEditorPage::prepare() {
     PageContext& c = context();
-    const working_record::Opened opened =
-        working_record::open(c.objects.document.list, c.kind, c.index, c.objects.clock);
+    working_record::Opened opened = working_record::Opened::Failed;
+    {
+        const auto hold = c.objects.document.holdRecords();
+        opened = working_record::open(c.objects.document.list, c.kind, c.index, c.objects.clock);
+    }
     if (opened == working_record::Opened::Failed) return false;
     isNew_ = opened == working_record::Opened::NewRecord;
     kind_ = c.objects.document.list.workingRecord.Typ;
@@ -260,9 +265,15 @@ bool RecordEditorPage::checkNameAndLabel() {
 }
 
 bool RecordEditorPage::save() {
-    // Saving with the keyboard does not leave the field being typed in.
-    if (auto* numeric = qobject_cast<NumericEdit*>(context().dialog.focusWidget()); numeric && !numeric->checkRange()) {
-        numeric->setFocus();
+    // A number left out of range is reported before anything is saved; saving with the
+    // keyboard does not leave the field being typed in, so that one is checked here.
+    for (NumericEdit* number : findChildren<NumericEdit*>()) {
+        if (!number->showPendingRefusal()) continue;
+        reveal(number);
+        return false;
+    }
+    if (auto* number = qobject_cast<NumericEdit*>(context().dialog.focusWidget()); number && !number->checkRange()) {
+        reveal(number);
         return false;
     }
     if (!checkNameAndLabel() || !bindings_.store(parts_.record())) return false;

@@ -13,13 +13,17 @@ ReleaseDate::ReleaseDate(NumericEdit* year, QDateEdit* picker) : QObject(picker)
 void ReleaseDate::bind(RecordBindings& bindings) {
     bindings.custom(
         [this](TNMediaItem& r) {
+            touched_ = false;
             marked_ = r.DatumVydani.year != 0;
             year_->setValue(r.DatumVydani.year);
-            r.DatumVydani.validateDate();
+            // The picker needs a valid date; the record keeps its own until the user changes it.
             date_ = r.DatumVydani;
+            date_.validateDate();
+            wantedDay_ = date_.day;
             showDate();
         },
         [this](TNMediaItem& r) {
+            if (!touched_) return true;
             if (marked_) {
                 r.DatumVydani.year = date_.year;
                 r.DatumVydani.month = date_.month;
@@ -31,12 +35,14 @@ void ReleaseDate::bind(RecordBindings& bindings) {
         });
 }
 
-// The picker follows the year, keeping day and month (29 February becomes the 28th).
+// The picker follows the year, keeping day and month; 29 February is the 28th only in the
+// years without it, so typing a year digit by digit does not lose the day.
 void ReleaseDate::yearTyped(int32_t year) {
+    touched_ = true;
     marked_ = year != 0;
     if (year == 0) return;
     date_.year = static_cast<uint16_t>(year);
-    date_.day = static_cast<uint16_t>(std::min<int>(date_.day, daysInMonth(date_.month, year)));
+    date_.day = static_cast<uint16_t>(std::min(wantedDay_, daysInMonth(date_.month, year)));
     showDate();
 }
 
@@ -45,8 +51,10 @@ void ReleaseDate::yearLeft(int32_t year) { marked_ = year != 0; }
 // A date picked by the user is a release date, and its year shows in the year field.
 void ReleaseDate::pickerChanged(QDate date) {
     if (showing_) return;
+    touched_ = true;
     marked_ = true;
     setDatePart(date_, date);
+    wantedDay_ = date_.day;
     year_->setValue(date.year());
 }
 

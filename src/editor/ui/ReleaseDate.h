@@ -27,6 +27,8 @@ private:
     QDateEdit* picker_;
     // The date being edited; the picker shows it when it can (from the year 100 on).
     TNDatumCas date_;
+    int wantedDay_ = 1;
     bool marked_ = false;
+    bool touched_ = false;  // an untouched date is stored as it was
     bool showing_ = false;
 };
