@@ -10,12 +10,6 @@ TNString openRefusedText() { return cz("Dialogové okno se nepodařilo otevřít
 
 TNString preparationFailedText() { return cz("Chyba při inicializaci dialogového okna!"); }
 
-TNString nothingToSearchText() {
-    return cz(
-        "Není zadán text k vyhledání!\nNejprve vepište do pole libovolný text, který může být použit celý "
-        "(nebo jeho označená část) pro hledání.");
-}
-
 CloseRule closeRuleOf(std::string_view page) {
     if (page == "Login") return CloseRule::EndsProgram;
     if (page == "ZadatHesloDatabaze") return CloseRule::AskBeforeClosing;

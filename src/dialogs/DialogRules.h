@@ -21,9 +21,6 @@ TNString errorTitle();
 TNString openRefusedText();
 TNString preparationFailedText();
 
-// "Vyhledat Googlem..." without a text to search for; titled "Chyba".
-TNString nothingToSearchText();
-
 // What closing a page without saving means.
 enum class CloseRule {
     Plain,

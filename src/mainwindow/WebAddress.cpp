@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/AppIdentity.h"
+#include "core/Cp1250.h"
 #include "core/TextHelpers.h"
 
 TNString withReferrer(const TNString& address, const TNString& referrer) {
@@ -16,4 +17,10 @@ TNString withReferrer(const TNString& address, const TNString& referrer) {
 
 TNString webSearchAddress(const TNString& text) {
     return concat({app::kWebSearchAddress, urlEncode(text.view()).view(), "&lr="});
+}
+
+TNString nothingToSearchText() {
+    return cz(
+        "Není zadán text k vyhledání!\nNejprve vepište do pole libovolný text, který může být použit celý "
+        "(nebo jeho označená část) pro hledání.");
 }

@@ -9,3 +9,5 @@ TNString withReferrer(const TNString& address, const TNString& referrer);
 
 // The web search for the text ("Vyhledat Googlem..." and the editor's author search).
 TNString webSearchAddress(const TNString& text);
+// "Vyhledat Googlem..." without a text to search for; titled "Chyba".
+TNString nothingToSearchText();

@@ -23,11 +23,6 @@ bool takesText(const QWidget* w) {
            qobject_cast<const QAbstractSpinBox*>(w);
 }
 
-void copyAll(QWidget* w) {
-    edit_commands::selectAll(w);
-    edit_commands::copy(w);
-}
-
 }  // namespace
 
 TextCommands::TextCommands(QWidget& dialog, Platform& platform)
@@ -38,30 +33,15 @@ TextCommands::TextCommands(QWidget& dialog, Platform& platform)
       editMenu_(new QMenu(&dialog)) {
     popup_->setObjectName("popupText");
     editMenu_->setTitle(QString::fromUtf8("Ú&pravy"));
-    zpet = command("Zpět", Qt::CTRL | Qt::Key_Z, edit_commands::undo);
-    editMenu_->addSeparator();
-    kopirovat = command("Kopírovat", Qt::CTRL | Qt::Key_C, edit_commands::copy);
-    vyjmout = command("Vyjmout", Qt::CTRL | Qt::Key_X, edit_commands::cut);
-    vlozit = command("Vložit", Qt::CTRL | Qt::Key_V, edit_commands::paste);
-    odstranit = command("Odstranit", Qt::CTRL | Qt::Key_Delete, edit_commands::deleteSelection);
-    editMenu_->addSeparator();
-    vybratVse = command("Vybrat vše", Qt::CTRL | Qt::Key_A, edit_commands::selectAll);
-    kopirovatVse = command("Kopírovat vše", Qt::CTRL | Qt::Key_B, copyAll);
+    EditActions::operator=(
+        edit_commands::makeEditActions(&dialog, editMenu_, [this] { return dialog_.focusWidget(); }));
+    // The shortcuts are the dialog's, so they work whether or not a menu shows the commands.
+    dialog.addActions(all());
 
-    popup_->addActions({zpet, kopirovat, vyjmout, vlozit, odstranit, vybratVse, kopirovatVse});
+    popup_->addActions(all());
     popup_->addSeparator();
     vyhledatGooglem = popup_->addAction(QString::fromUtf8("Vyhledat Googlem..."));
     connect(vyhledatGooglem, &QAction::triggered, this, &TextCommands::searchTheWeb);
-}
-
-// The shortcut is the dialog's, so it works whether or not a menu shows the command.
-QAction* TextCommands::command(const char* caption, QKeyCombination keys, void (*run)(QWidget*)) {
-    auto* action = new QAction(QString::fromUtf8(caption), &dialog_);
-    action->setShortcut(QKeySequence(keys));
-    dialog_.addAction(action);
-    editMenu_->addAction(action);
-    connect(action, &QAction::triggered, this, [this, run] { run(dialog_.focusWidget()); });
-    return action;
 }
 
 void TextCommands::attachPopup(QWidget* root) {
@@ -100,7 +80,7 @@ bool TextCommands::eventFilter(QObject* watched, QEvent* event) {
 
 bool TextCommands::isOwnShortcut(const QKeyEvent& key) const {
     const QKeySequence pressed(key.keyCombination());
-    for (const QAction* action : {zpet, kopirovat, vyjmout, vlozit, odstranit, vybratVse, kopirovatVse})
+    for (const QAction* action : all())
         if (action->isEnabled() && action->shortcut() == pressed) return true;
     return false;
 }
@@ -108,7 +88,7 @@ bool TextCommands::isOwnShortcut(const QKeyEvent& key) const {
 void TextCommands::searchTheWeb() {
     const auto text = fromQString(edit_commands::copyAndReturnText(dialog_.focusWidget()));
     if (!text || text->empty()) {
-        platform_.showError(dialog_rules::nothingToSearchText());
+        platform_.showError(nothingToSearchText());
         return;
     }
     platform_.openUrl(webSearchAddress(*text));

@@ -6,11 +6,13 @@
 #include <QObject>
 #include <QPointer>
 
+#include "core/platform/qt/EditCommands.h"
+
 class Platform;
 
 // The "Úpravy" commands of one dialog and its text popup "popupText". Each command acts on
 // the control that has the focus in this dialog, so a dialog below a nested one keeps its own.
-class TextCommands : public QObject {
+class TextCommands : public QObject, public edit_commands::EditActions {
     Q_OBJECT
 public:
     TextCommands(QWidget& dialog, Platform& platform);
@@ -23,20 +25,12 @@ public:
     // The same commands for the dialog's menu bar, without the web search.
     QMenu* editMenu() const { return editMenu_; }
 
-    QAction* zpet;
-    QAction* kopirovat;
-    QAction* vyjmout;
-    QAction* vlozit;
-    QAction* odstranit;
-    QAction* vybratVse;
-    QAction* kopirovatVse;
-    QAction* vyhledatGooglem;
+    QAction* vyhledatGooglem;  // popup only
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QAction* command(const char* caption, QKeyCombination keys, void (*run)(QWidget*));
     void searchTheWeb();
     bool isOwnShortcut(const QKeyEvent& key) const;
 

@@ -54,15 +54,7 @@ MainActions::MainActions(QWidget* owner) : menuBar(new QMenuBar(owner)), toolBar
     konec = add(soubor, "Konec");
 
     QMenu* upravy = menu(menuBar, "Ú&pravy");
-    zpet = add(upravy, "Zpět", QKeySequence(Qt::CTRL | Qt::Key_Z));
-    upravy->addSeparator();
-    kopirovat = add(upravy, "Kopírovat", QKeySequence(Qt::CTRL | Qt::Key_C));
-    vyjmout = add(upravy, "Vyjmout", QKeySequence(Qt::CTRL | Qt::Key_X));
-    vlozit = add(upravy, "Vložit", QKeySequence(Qt::CTRL | Qt::Key_V));
-    odstranit = add(upravy, "Odstranit", QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    upravy->addSeparator();
-    vybratVse = add(upravy, "Vybrat vše", QKeySequence(Qt::CTRL | Qt::Key_A));
-    kopirovatVse = add(upravy, "Kopírovat vše", QKeySequence(Qt::CTRL | Qt::Key_B));
+    EditActions::operator=(edit_commands::makeEditActions(owner, upravy, [] { return QApplication::focusWidget(); }));
     vyhledatGooglem = new QAction(QString::fromUtf8("Vyhledat Googlem..."), owner);
 
     QMenu* zobrazit = menu(menuBar, "&Zobrazit");
@@ -147,7 +139,7 @@ MainActions::MainActions(QWidget* owner) : menuBar(new QMenuBar(owner)), toolBar
     popupMediaList->addAction(pujcitVratit);
 
     popupText = new QMenu(owner);
-    popupText->addActions({zpet, kopirovat, vyjmout, vlozit, odstranit, vybratVse, kopirovatVse});
+    popupText->addActions(all());
     popupText->addSeparator();
     popupText->addAction(vyhledatGooglem);
 

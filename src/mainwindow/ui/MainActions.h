@@ -6,9 +6,12 @@
 #include <QMenuBar>
 #include <QToolBar>
 
+#include "core/platform/qt/EditCommands.h"
+
 // Every command of the main window as an action, and the menus, toolbar and popups that
-// offer them. The window connects the actions; this only builds and names them.
-struct MainActions {
+// offer them. The window connects the actions; this only builds and names them (the edit
+// commands come with their work, shared with the dialogs).
+struct MainActions : edit_commands::EditActions {
     explicit MainActions(QWidget* owner);
 
     // "Soubor"
@@ -19,15 +22,8 @@ struct MainActions {
     QAction* flashDisk;
     QAction* cestaDatabaze;
     QAction* konec;
-    // "Úpravy"
-    QAction* zpet;
-    QAction* kopirovat;
-    QAction* vyjmout;
-    QAction* vlozit;
-    QAction* odstranit;
-    QAction* vybratVse;
-    QAction* kopirovatVse;
-    QAction* vyhledatGooglem;  // text popup only
+    // "Úpravy": the edit actions, and for the text popup only:
+    QAction* vyhledatGooglem;
     // "Zobrazit"
     QActionGroup* presets;  // data: 0-3
     QAction* sloupce;

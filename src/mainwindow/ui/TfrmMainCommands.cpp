@@ -5,9 +5,9 @@
 
 #include "core/AppIdentity.h"
 #include "core/Cp1250.h"
+#include "core/TextHelpers.h"
 #include "core/platform/qt/EditCommands.h"
 #include "core/platform/qt/QtText.h"
-#include "core/TextHelpers.h"
 #include "mainwindow/CatalogueCommands.h"
 #include "mainwindow/WebAddress.h"
 #include "mainwindow/ui/CatalogueListPanel.h"
@@ -24,21 +24,10 @@ void TfrmMain::connectCommands() {
     connectSettingsAndHelpCommands();
     MainActions& a = *actions_;
     const auto focused = [] { return QApplication::focusWidget(); };
-    connect(a.zpet, &QAction::triggered, this, [=] { edit_commands::undo(focused()); });
-    connect(a.kopirovat, &QAction::triggered, this, [=] { edit_commands::copy(focused()); });
-    connect(a.vyjmout, &QAction::triggered, this, [=] { edit_commands::cut(focused()); });
-    connect(a.vlozit, &QAction::triggered, this, [=] { edit_commands::paste(focused()); });
-    connect(a.odstranit, &QAction::triggered, this, [=] { edit_commands::deleteSelection(focused()); });
-    connect(a.vybratVse, &QAction::triggered, this, [=] { edit_commands::selectAll(focused()); });
-    connect(a.kopirovatVse, &QAction::triggered, this, [=] {
-        edit_commands::selectAll(focused());
-        edit_commands::copy(focused());
-    });
     connect(a.vyhledatGooglem, &QAction::triggered, this, [this, focused] {
         const auto text = fromQString(edit_commands::copyAndReturnText(focused()));
         if (!text || text->empty()) {
-            o_.platform.showError(cz("Není zadán text k vyhledání!\nNejprve vepište do pole libovolný text, který může "
-                                     "být použit celý (nebo jeho označená část) pro hledání."));
+            o_.platform.showError(nothingToSearchText());
             return;
         }
         openAddress(webSearchAddress(*text), false);
@@ -50,7 +39,8 @@ void TfrmMain::connectCommands() {
 
 void TfrmMain::connectViewCommands() {
     MainActions& a = *actions_;
-    connect(a.presets, &QActionGroup::triggered, this, [this](QAction* action) { applyPreset(action->data().toInt()); });
+    connect(a.presets, &QActionGroup::triggered, this,
+            [this](QAction* action) { applyPreset(action->data().toInt()); });
     connect(a.dalsiZalozka, &QAction::triggered, listPanel_, &CatalogueListPanel::nextTab);
     connect(a.predchoziZalozka, &QAction::triggered, listPanel_, &CatalogueListPanel::previousTab);
     connect(a.nahledZaznamu, &QAction::triggered, this, &TfrmMain::togglePreview);
@@ -91,8 +81,9 @@ void TfrmMain::connectFileCommands() {
     connect(a.ulozit, &QAction::triggered, this, [this] { catalogue_commands::save(o_); });
     connect(a.ulozitJako, &QAction::triggered, this, [this] { catalogue_commands::saveAs(o_); });
     connect(a.cestaDatabaze, &QAction::triggered, this, [this] {
-        o_.platform.messageBox(concat({cz("Aktuální soubor databáze: \n").view(), o_.setup.getText("SouborMediaList").view()}),
-                               cz("Cesta souboru databáze"), Platform::Buttons::Ok, Platform::Icon::Information);
+        o_.platform.messageBox(
+            concat({cz("Aktuální soubor databáze: \n").view(), o_.setup.getText("SouborMediaList").view()}),
+            cz("Cesta souboru databáze"), Platform::Buttons::Ok, Platform::Icon::Information);
     });
 }
 

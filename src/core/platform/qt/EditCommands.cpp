@@ -84,6 +84,32 @@ void selectAll(QWidget* w) {
     if (auto* view = qobject_cast<QAbstractItemView*>(w)) view->selectAll();
 }
 
+void copyAll(QWidget* w) {
+    selectAll(w);
+    copy(w);
+}
+
+EditActions makeEditActions(QObject* owner, QMenu* menu, std::function<QWidget*()> focused) {
+    const auto make = [&](const char* caption, QKeyCombination keys, void (*run)(QWidget*)) {
+        auto* action = new QAction(QString::fromUtf8(caption), owner);
+        action->setShortcut(QKeySequence(keys));
+        menu->addAction(action);
+        QObject::connect(action, &QAction::triggered, action, [focused, run] { run(focused()); });
+        return action;
+    };
+    EditActions a{};
+    a.zpet = make("Zpět", Qt::CTRL | Qt::Key_Z, undo);
+    menu->addSeparator();
+    a.kopirovat = make("Kopírovat", Qt::CTRL | Qt::Key_C, copy);
+    a.vyjmout = make("Vyjmout", Qt::CTRL | Qt::Key_X, cut);
+    a.vlozit = make("Vložit", Qt::CTRL | Qt::Key_V, paste);
+    a.odstranit = make("Odstranit", Qt::CTRL | Qt::Key_Delete, deleteSelection);
+    menu->addSeparator();
+    a.vybratVse = make("Vybrat vše", Qt::CTRL | Qt::Key_A, selectAll);
+    a.kopirovatVse = make("Kopírovat vše", Qt::CTRL | Qt::Key_B, copyAll);
+    return a;
+}
+
 QString copyAndReturnText(QWidget* w) {
     copy(w);
     if (QLineEdit* line = lineEditOf(w)) return line->hasSelectedText() ? line->selectedText() : line->text();
