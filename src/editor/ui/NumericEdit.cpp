@@ -46,7 +46,6 @@ void NumericEdit::textChangedByUser(const QString& text) {
 std::optional<TNString> NumericEdit::correctRange() {
     const LeftValue left = checkOnLeaving(field_, value());
     setValue(left.value);
-    emit valueLeft(left.value);
     return left.message;
 }
 

@@ -34,8 +34,6 @@ signals:
     void refusedOnLeaving();
     // A typed change that was kept.
     void valueTyped(int32_t value);
-    // The value after leaving the field (0 when it was out of range).
-    void valueLeft(int32_t value);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -6,7 +6,6 @@
 
 ReleaseDate::ReleaseDate(NumericEdit* year, QDateEdit* picker) : QObject(picker), year_(year), picker_(picker) {
     connect(year_, &NumericEdit::valueTyped, this, &ReleaseDate::yearTyped);
-    connect(year_, &NumericEdit::valueLeft, this, &ReleaseDate::yearLeft);
     connect(picker_, &QDateEdit::dateChanged, this, &ReleaseDate::pickerChanged);
 }
 
@@ -45,8 +44,6 @@ void ReleaseDate::yearTyped(int32_t year) {
     date_.day = static_cast<uint16_t>(std::min(wantedDay_, daysInMonth(date_.month, year)));
     showDate();
 }
-
-void ReleaseDate::yearLeft(int32_t year) { marked_ = year != 0; }
 
 // A date picked by the user is a release date, and its year shows in the year field.
 void ReleaseDate::pickerChanged(QDate date) {

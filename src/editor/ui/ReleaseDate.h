@@ -19,7 +19,6 @@ public:
 
 private:
     void yearTyped(int32_t year);
-    void yearLeft(int32_t year);
     void pickerChanged(QDate date);
     void showDate();
 
