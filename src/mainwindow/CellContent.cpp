@@ -3,6 +3,7 @@
 #include <string>
 
 #include "catalogue/MediaEnums.h"
+#include "mainwindow/ColumnFields.h"
 #include "mainwindow/ListTexts.h"
 
 namespace {
@@ -53,10 +54,6 @@ CellContent cellContent(const TNSloupec& column, const TNMediaItem& m, const TNM
         case K::Nazev:
         case K::Nazev2:
             return twoLines(m.Nazev, m.PuvodniNazev, twoLineCell, true);
-        case K::PuvodniNazev:
-            return text(m.PuvodniNazev);
-        case K::Interpret:
-            return text(m.Interpret);
         case K::DatumPorizeni:
             return text(listDate(m.DatumPorizeni));
         case K::PorizovaciCena:
@@ -65,10 +62,6 @@ CellContent cellContent(const TNSloupec& column, const TNMediaItem& m, const TNM
             return text(listDate(m.DatumVydani));
         case K::RokVydani:
             return text(yearText(m.DatumVydani));
-        case K::Jazyk:
-            return text(m.Jazyk);
-        case K::Zeme:
-            return text(m.ZemePuvodu);
         case K::Original:
             return original(m.Original);
         case K::Hodnoceni:
@@ -82,21 +75,14 @@ CellContent cellContent(const TNSloupec& column, const TNMediaItem& m, const TNM
             const TNMediaPujcka* loan = activeLoan(m, loans);
             return loan ? text(loan->borrower.fullName) : CellContent{};
         }
-        case K::Homepage:
-            return text(m.Homepage);
-        case K::FanClubHomepage:
-            return text(m.FanClubHomepage);
-        case K::EAN:
-            return text(m.EAN);
         case K::MamShlednuto:
             return text(m.MamShlednuto ? "ANO" : "NE");
-        case K::Umisteni:
-            return text(m.Umisteni);
         case K::Vytvoreno:
             return text(listStamp(m.Vytvoreno));
         case K::Zmeneno:
             return text(listStamp(m.Zmeneno));
         default:
+            if (const TextField field = textFieldOf(*kind)) return text(m.*field);
             return {};  // the loans overview's columns
     }
 }

@@ -1,5 +1,7 @@
 #include "mainwindow/RecordSortKeys.h"
 
+#include "mainwindow/ColumnFields.h"
+
 namespace {
 
 RecordKey number(int64_t value) { return {value, 0, {}}; }
@@ -16,20 +18,9 @@ RecordKey date(const TNDatumCas& d) {
 }  // namespace
 
 KeyKind keyKind(ColumnKind column) {
+    if (textFieldOf(column)) return KeyKind::Text;
     using K = ColumnKind;
     switch (column) {
-        case K::Kod:
-        case K::Nazev:
-        case K::Nazev2:
-        case K::PuvodniNazev:
-        case K::Interpret:
-        case K::Jazyk:
-        case K::Zeme:
-        case K::Homepage:
-        case K::FanClubHomepage:
-        case K::EAN:
-        case K::Umisteni:
-            return KeyKind::Text;
         case K::ID:
         case K::Typ:
         case K::DatumPorizeni:
@@ -49,21 +40,13 @@ KeyKind keyKind(ColumnKind column) {
 }
 
 RecordKey recordKey(ColumnKind column, const TNMediaItem& m) {
+    if (const TextField field = textFieldOf(column)) return text(m.*field);
     using K = ColumnKind;
     switch (column) {
         case K::ID:
             return number(m.ID);
         case K::Typ:
             return number(m.Typ);
-        case K::Kod:
-            return text(m.Kod);
-        case K::Nazev:
-        case K::Nazev2:
-            return text(m.Nazev);
-        case K::PuvodniNazev:
-            return text(m.PuvodniNazev);
-        case K::Interpret:
-            return text(m.Interpret);
         case K::DatumPorizeni:
             return date(m.DatumPorizeni);
         case K::PorizovaciCena:
@@ -72,26 +55,14 @@ RecordKey recordKey(ColumnKind column, const TNMediaItem& m) {
             return date(m.DatumVydani);
         case K::RokVydani:
             return number(m.DatumVydani.year);
-        case K::Jazyk:
-            return text(m.Jazyk);
-        case K::Zeme:
-            return text(m.ZemePuvodu);
         case K::Original:
             return number(m.Original);
         case K::Hodnoceni:
             return number(m.Hodnoceni);
         case K::Pujcovne:
             return number(m.Pujcovne);
-        case K::Homepage:
-            return text(m.Homepage);
-        case K::FanClubHomepage:
-            return text(m.FanClubHomepage);
-        case K::EAN:
-            return text(m.EAN);
         case K::MamShlednuto:
             return number(m.MamShlednuto ? 1 : 0);
-        case K::Umisteni:
-            return text(m.Umisteni);
         case K::Vytvoreno:
             return date(m.Vytvoreno);
         case K::Zmeneno:
