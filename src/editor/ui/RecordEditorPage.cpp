@@ -139,7 +139,6 @@ QWidget* RecordEditorPage::makeTopPanel() {
     panel->setObjectName("panel15Nahore");
     FieldGrid grid(panel, bindings_, context().objects.platform);
     grid.layout()->setContentsMargins(0, 4, 0, 0);
-    // Checked before the other fields, as the name is required.
     nazev_ = grid.text("Název: ", "edit15Nazev", 255, commonField(&TNMediaItem::Nazev));
     autor_ = grid.text("Interpret: ", "edit15Autor", 255, commonField(&TNMediaItem::Interpret));
     autorCaption_ = grid.captionOf(autor_);
@@ -165,7 +164,7 @@ QWidget* RecordEditorPage::makeTopPanel() {
 void RecordEditorPage::addTab(QWidget* page, const char* name, const char* caption, unsigned kinds) {
     page->setObjectName(name);
     tabs_->addTab(page, QString::fromUtf8(caption));
-    tabKinds_.push_back({page, kinds});
+    tabKinds_.push_back(kinds);
 }
 
 void RecordEditorPage::makeTabs() {
@@ -221,7 +220,7 @@ void RecordEditorPage::showKind() {
     other_->seen()->setText(QString::fromUtf8(texts.seenCaption));
     const unsigned bit = 1u << kind_;
     for (int i = 0; i < static_cast<int>(tabKinds_.size()); ++i) {
-        const bool shown = (tabKinds_[static_cast<size_t>(i)].kinds & bit) != 0;
+        const bool shown = (tabKinds_[static_cast<size_t>(i)] & bit) != 0;
         tabs_->setTabVisible(i, shown);
         tabs_->setTabEnabled(i, shown);
     }

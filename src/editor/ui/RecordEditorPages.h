@@ -63,9 +63,5 @@ private:
     GeneralTab* general_ = nullptr;
     OtherTab* other_ = nullptr;
     QWidget* coversTab_ = nullptr;
-    struct TabKinds {
-        QWidget* page;
-        unsigned kinds;  // bit 1 audio, 2 video, 3 book
-    };
-    std::vector<TabKinds> tabKinds_;
+    std::vector<unsigned> tabKinds_;  // per tab, the kinds that show it: bit 1 audio, 2 video, 3 book
 };
