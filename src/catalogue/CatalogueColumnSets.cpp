@@ -4,9 +4,11 @@
 
 #include "catalogue/CataloguePresets.h"
 
-size_t CatalogueColumnSets::presetSlot(int32_t index) {
-    return index >= 0 && index < kCataloguePresetCount ? static_cast<size_t>(index) : 0;
+int32_t CatalogueColumnSets::presetIndex(int32_t setting) {
+    return setting >= 0 && setting < kCataloguePresetCount ? setting : 0;
 }
+
+size_t CatalogueColumnSets::presetSlot(int32_t index) { return static_cast<size_t>(presetIndex(index)); }
 
 bool CatalogueColumnSets::rebuildDefaults(int32_t index) {
     if (index == kRebuildAll) {

@@ -13,7 +13,10 @@ public:
     static constexpr int32_t kSetCount = 5;
     static constexpr int32_t kRebuildAll = -1;
 
-    // The preset's set; an index outside 0-3 (say from a damaged setting) gives preset 0.
+    // The preset a setting names: an index outside 0-3 (say from a damaged setting) is preset 0.
+    static int32_t presetIndex(int32_t setting);
+
+    // The preset's set; an index outside 0-3 gives preset 0.
     TNSloupce& preset(int32_t index) { return sets_[presetSlot(index)]; }
     const TNSloupce& preset(int32_t index) const { return sets_[presetSlot(index)]; }
     const TNSloupce& spare() const { return sets_.back(); }

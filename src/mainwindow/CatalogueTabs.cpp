@@ -67,7 +67,9 @@ bool passesFilters(const TNMediaItem& m, const TNFiltr& view) {
 CatalogueTabs::CatalogueTabs(CatalogueDocument& doc, TNSetup& setup, Platform& platform, const CharacterOrder& order)
     : doc_(doc), setup_(setup), platform_(platform), order_(order) {}
 
-int32_t CatalogueTabs::presetIndex() const { return setup_.getInt("TypZobrazeniSloupcu"); }
+int32_t CatalogueTabs::presetIndex() const {
+    return CatalogueColumnSets::presetIndex(setup_.getInt("TypZobrazeniSloupcu"));
+}
 TNSloupce& CatalogueTabs::preset() { return doc_.list.columnSets.preset(presetIndex()); }
 const TNSloupce& CatalogueTabs::preset() const { return doc_.list.columnSets.preset(presetIndex()); }
 

@@ -10,8 +10,7 @@ RowColours coloursOf(const QStyleOptionViewItem& option, const QModelIndex& inde
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
     const bool current = view && view->currentIndex() == index;
     const bool marked = (option.state & QStyle::State_Selected) || current;
-    if (!marked)
-        return {Qt::white, Qt::black};
+    if (!marked) return {Qt::white, Qt::black};
     const bool focused = view && view->hasFocus();
     return focused ? RowColours{kFocusBlue, Qt::white} : RowColours{kHighlightBeige, Qt::black};
 }
@@ -49,8 +48,7 @@ QSize RowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelInde
 
 bool RowDelegate::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        if (auto* view = qobject_cast<QAbstractItemView*>(watched))
-            view->viewport()->update();
+        if (auto* view = qobject_cast<QAbstractItemView*>(watched)) view->viewport()->update();
     }
     return QStyledItemDelegate::eventFilter(watched, event);
 }

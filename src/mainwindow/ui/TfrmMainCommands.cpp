@@ -70,7 +70,7 @@ void TfrmMain::connectViewCommands() {
             [this, &list](const QPoint& at) { actions_->popupSloupce->exec(list.header()->mapToGlobal(at)); });
     connect(a.vychoziSloupce, &QAction::triggered, this, [this] {
         TNMediaList& catalogue = o_.document.list;
-        catalogue.columnSets.rebuildDefaults(o_.setup.getInt("TypZobrazeniSloupcu"));
+        catalogue.columnSets.rebuildDefaults(CatalogueColumnSets::presetIndex(o_.setup.getInt("TypZobrazeniSloupcu")));
         catalogue.markChanged(true, true);
         rebuildHeaderAndList();
     });
@@ -88,7 +88,7 @@ void TfrmMain::connectFileCommands() {
 }
 
 void TfrmMain::applyPreset(int index) {
-    if (index < 0 || index > 3) index = 0;
+    index = CatalogueColumnSets::presetIndex(index);
     actions_->preset(index)->setChecked(true);
     o_.setup.setInt("TypZobrazeniSloupcu", index, setupType::SmallInt);
     rebuildHeaderAndList();

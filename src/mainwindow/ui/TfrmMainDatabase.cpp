@@ -100,15 +100,18 @@ void TfrmMain::connectRecordCommands() {
         rebuildHeaderAndList();
     });
     connect(a.pujcitVratit, &QAction::triggered, this, &TfrmMain::lendOrReturn);
-    connect(a.kategorie, &QAction::triggered, this, [this] { UniDialog("Kategorie", 0, 0); });
-    connect(a.klicovaSlova, &QAction::triggered, this, [this] { UniDialog("KlicovaSlova", 0, 0); });
-    connect(a.vlastnosti, &QAction::triggered, this, [this] { UniDialog("VlastnostiDatabaze", 0, 0); });
-    const auto columns = [this] {
-        UniDialog("Sloupce", 0, 0);
-        rebuildHeaderAndList();
+    // Names and columns the page changes show in the list, and may change its order.
+    const auto openThenRebuild = [this](const char* page) {
+        return [this, page] {
+            UniDialog(page, 0, 0);
+            rebuildHeaderAndList();
+        };
     };
-    connect(a.sloupce, &QAction::triggered, this, columns);
-    connect(a.nastaveniSloupcu, &QAction::triggered, this, columns);
+    connect(a.kategorie, &QAction::triggered, this, openThenRebuild("Kategorie"));
+    connect(a.klicovaSlova, &QAction::triggered, this, openThenRebuild("KlicovaSlova"));
+    connect(a.vlastnosti, &QAction::triggered, this, [this] { UniDialog("VlastnostiDatabaze", 0, 0); });
+    connect(a.sloupce, &QAction::triggered, this, openThenRebuild("Sloupce"));
+    connect(a.nastaveniSloupcu, &QAction::triggered, this, openThenRebuild("Sloupce"));
 }
 
 void TfrmMain::connectContactCommands() {
