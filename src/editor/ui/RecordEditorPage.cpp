@@ -13,6 +13,7 @@
 #include "editor/WorkingRecord.h"
 #include "editor/ui/FieldGrid.h"
 #include "editor/ui/GeneralTab.h"
+#include "editor/ui/MediaTabs.h"
 #include "editor/ui/NumericEdit.h"
 #include "editor/ui/OtherTab.h"
 #include "editor/ui/RecordEditorPages.h"
@@ -176,14 +177,16 @@ void RecordEditorPage::makeTabs() {
     addTab(general_, "tab15ZakladniUdaje", "Základní údaje", kAll);
     addTab(makeDescriptionTab(parts_), "tab15Popis", "Popis", kVideo | kKniha);
     addTab(makeAudioTab(parts_), "tab15AudioPopis", "Popis", kAudio);
-    // The lists of media, tracks, characters, chapters and covers get their pages separately.
-    addTab(new QWidget, "tab15AudioMedia", "Média", kAudio);
-    addTab(new QWidget, "tab15AudioStopy", "Stopy", kAudio);
+    const auto revealControl = [this](QWidget* control) { reveal(control); };
+    const MediaTabs audio = makeAudioMediaTabs(parts_, revealControl);
+    const MediaTabs video = makeVideoMediaTabs(parts_, revealControl);
+    addTab(audio.media, "tab15AudioMedia", "Média", kAudio);
+    addTab(audio.tracks, "tab15AudioStopy", "Stopy", kAudio);
     addTab(makeFilmTab(parts_), "tab15VideoFilm", "Film", kVideo);
     addTab(makeSoundTab(parts_), "tab15VideoZvuk", "Zvuk", kVideo);
     addTab(new QWidget, "tab15VideoPostavy", "Postavy", kVideo);
-    addTab(new QWidget, "tab15VideoMedia", "Média", kVideo);
-    addTab(new QWidget, "tab15VideoStopy", "Stopy", kVideo);
+    addTab(video.media, "tab15VideoMedia", "Média", kVideo);
+    addTab(video.tracks, "tab15VideoStopy", "Stopy", kVideo);
     addTab(makeBookTab(parts_), "tab15Kniha", "Kniha", kKniha);
     addTab(new QWidget, "tab15KnihaKapitoly", "Kapitoly", kKniha);
     coversTab_ = new QWidget;
