@@ -271,6 +271,7 @@ TEST_F(Editor, SavingWithSecondsStillBeingTypedChecksThem) {
 struct WidthCase {
     std::string name;
     int32_t kind;
+    const char* tab;
     const char* field;
     const char* typed;
     const char* message;
@@ -287,6 +288,7 @@ TEST_P(NumbersTheFileCannotHold, AreRefusedOnLeaving) {
     if (r.video()) r.video()->Media.add(cz("Disk")), r.video()->Media[0].Stopy.add(cz("Stopa"));
     QString shown;
     const bool saved = edit(c.kind, index, [&](TfrmUnidlg& d) {
+        showTab(d, c.tab);
         QLineEdit* field = lineEdit(d, c.field);
         retype(field, c.typed);
         leave(field);
@@ -301,13 +303,13 @@ TEST_P(NumbersTheFileCannotHold, AreRefusedOnLeaving) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, NumbersTheFileCannotHold,
-    ::testing::Values(WidthCase{"TrackNumber", 1, "edit15AudioStopyCislo", "65536",
+    ::testing::Values(WidthCase{"TrackNumber", 1, "tab15AudioStopy", "edit15AudioStopyCislo", "65536",
                                 "Hodnota položky Číslo stopy musí být mezi 0 a 65535!\nHodnota bude automaticky "
                                 "nastavena na 0."},
-                      WidthCase{"TrackMinutes", 1, "edit15AudioStopyDelkaMinuty", "300",
+                      WidthCase{"TrackMinutes", 1, "tab15AudioStopy", "edit15AudioStopyDelkaMinuty", "300",
                                 "Hodnota položky Délka stopy - minuty musí být mezi 0 a 255!\nHodnota bude "
                                 "automaticky nastavena na 0."},
-                      WidthCase{"VideoTrackLength", 2, "edit15VideoStopyDelka", "256",
+                      WidthCase{"VideoTrackLength", 2, "tab15VideoStopy", "edit15VideoStopyDelka", "256",
                                 "Hodnota položky Délka stopy musí být mezi 0 a 255!\nHodnota bude automaticky "
                                 "nastavena na 0."}),
     CaseName());

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "catalogue/TNMediaList.h"
+#include "core/CharacterOrder.h"
 #include "editor/ui/RecordBindings.h"
 #include "editor/ui/ValueCheckList.h"
 
@@ -14,6 +15,7 @@ struct EditorParts {
     TNMediaList& list;
     // Opens a value list's page on top of the editor.
     std::function<void(const char* page)> openPage;
+    const CharacterOrder& characterOrder;
 
     TNMediaItem& record() { return list.workingRecord; }
 };
@@ -36,3 +38,5 @@ QWidget* makeFilmTab(EditorParts& parts);
 QWidget* makeSoundTab(EditorParts& parts);
 QWidget* makeBookTab(EditorParts& parts);
 QWidget* makeKeywordsTab(EditorParts& parts);
+QWidget* makeCastTab(EditorParts& parts);      // "Postavy"
+QWidget* makeChaptersTab(EditorParts& parts);  // "Kapitoly"

@@ -21,17 +21,15 @@
 // The controls of one entry of a sub-list (a medium, a track, a character, a chapter), laid
 // out as rows of caption and control. `show` puts the selected entry into them (null clears
 // them); each change the user makes goes at once into the entry `selected` gives, then
-// `changed` tells the list. Without a selected entry a change goes nowhere. The connections
-// end with `owner`, which outlives this object.
+// `changed` tells the list. Without a selected entry a change goes nowhere. The controls'
+// connections end with this object.
 template <class Entry>
-class EntryFields {
+class EntryFields : public QObject {
 public:
     using Texts = std::span<const std::string_view>;
 
-    EntryFields(QObject* owner, QWidget* page, Platform& platform, std::function<Entry*()> selected,
-                std::function<void()> changed)
-        : owner_(owner),
-          page_(page),
+    EntryFields(QWidget* page, Platform& platform, std::function<Entry*()> selected, std::function<void()> changed)
+        : page_(page),
           grid_(new QGridLayout(page)),
           platform_(platform),
           selected_(std::move(selected)),
@@ -50,7 +48,7 @@ public:
         auto* edit = new QLineEdit(page_);
         edit->setObjectName(name);
         edit->setMaxLength(maxLength);
-        QObject::connect(edit, &QLineEdit::textEdited, owner_, [this, edit, field, caption](const QString& typed) {
+        QObject::connect(edit, &QLineEdit::textEdited, this, [this, edit, field, caption](const QString& typed) {
             Entry* entry = selected_();
             if (!entry) return;
             if (!storeText(typed, entry->*field, caption)) showWhole(edit, toQString(entry->*field));
@@ -68,7 +66,7 @@ public:
                       bool breaksCountTwice = false) {
         auto* memo = new LimitedMemo(maxLength, page_, breaksCountTwice);
         memo->setObjectName(name);
-        QObject::connect(memo, &QPlainTextEdit::textChanged, owner_, [this, memo, field, caption] {
+        QObject::connect(memo, &QPlainTextEdit::textChanged, this, [this, memo, field, caption] {
             Entry* entry = selected_();
             if (showing_ || !entry) return;
             const QString typed = memo->text().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
@@ -114,8 +112,8 @@ private:
                 changed_();
             }
         };
-        QObject::connect(edit, &NumericEdit::valueTyped, owner_, write);
-        QObject::connect(edit, &NumericEdit::valueCorrected, owner_, write);
+        QObject::connect(edit, &NumericEdit::valueTyped, this, write);
+        QObject::connect(edit, &NumericEdit::valueCorrected, this, write);
         shows_.push_back([edit, field](const Entry* entry) { edit->setValue(entry ? entry->*field : 0); });
         return edit;
     }
@@ -141,7 +139,7 @@ public:
         box->setObjectName(name);
         for (const std::string_view item : items)
             box->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
-        QObject::connect(box, &QComboBox::activated, owner_, [this, field](int index) {
+        QObject::connect(box, &QComboBox::activated, this, [this, field](int index) {
             if (Entry* entry = selected_()) {
                 entry->*field = std::max(0, index);
                 changed_();
@@ -158,7 +156,7 @@ public:
     QCheckBox* check(const char* text, const char* name, bool Entry::*field) {
         auto* box = new QCheckBox(QString::fromUtf8(text), page_);
         box->setObjectName(name);
-        QObject::connect(box, &QCheckBox::clicked, owner_, [this, field](bool checked) {
+        QObject::connect(box, &QCheckBox::clicked, this, [this, field](bool checked) {
             if (Entry* entry = selected_()) {
                 entry->*field = checked;
                 changed_();
@@ -203,7 +201,6 @@ private:
         return true;
     }
 
-    QObject* owner_;
     QWidget* page_;
     QGridLayout* grid_;
     Platform& platform_;

@@ -118,9 +118,9 @@ public:
           mediumBox_(new QWidget(mediaPage_)),
           trackBox_(new QWidget(tracksPage_)),
           mediumFields_(
-              this, mediumBox_, parts.platform, [this] { return medium(); }, [this] { refillSelectors(); }),
+              mediumBox_, parts.platform, [this] { return medium(); }, [this] { refillSelectors(); }),
           trackFields_(
-              this, trackBox_, parts.platform, [this] { return track(); }, [this] { showTrackName(); }) {
+              trackBox_, parts.platform, [this] { return track(); }, [this] { showTrackName(); }) {
         setParent(mediaPage_);
         makeMediaPage();
         makeTracksPage();
@@ -185,7 +185,8 @@ private:
         deleteMedium_ = button(mediaPage_, "SmazatMedium", "Smazat médium", "Vymazat vybrané médium");
         mediumUp_ = button(mediaPage_, "MediumVys", "Posunout výš");
         mediumDown_ = button(mediaPage_, "MediumNiz", "Posunout níž");
-        buttons->addSpacing(makeHeading(mediaPage_, " ")->sizeHint().height());
+        // The buttons start level with the fields, below the heading.
+        buttons->addSpacing(mediaPage_->fontMetrics().height() + fieldsColumn->spacing());
         for (QPushButton* b : {addMedium_, deleteMedium_, mediumUp_, mediumDown_}) buttons->addWidget(b);
         buttons->addStretch(1);
         row->addLayout(buttons);
