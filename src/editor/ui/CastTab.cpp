@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kText = 255;
 constexpr int kRowHeight = 38;
 constexpr int kActorWidth = 140;
 constexpr int kCharacterRole = Qt::UserRole;

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kText = 255;
-constexpr int kLongText = 32000;
 constexpr int kRowHeight = 22;
 constexpr int kNumberWidth = 30;
 constexpr int kNumberRole = Qt::UserRole;

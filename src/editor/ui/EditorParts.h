@@ -8,6 +8,10 @@
 #include "editor/ui/RecordBindings.h"
 #include "editor/ui/ValueCheckList.h"
 
+// The longest one-line and multi-line texts most fields of the file keep.
+inline constexpr int kText = 255;
+inline constexpr int kLongText = 32000;
+
 // What the builders of the editor's panels and tabs share.
 struct EditorParts {
     RecordBindings& bindings;

@@ -10,9 +10,9 @@
 #include "editor/ui/EntryFields.h"
 #include "editor/ui/SubListParts.h"
 
-// A one-level sub-list of the working record (the characters, the chapters) with the fields of
-// its selected entry: rows, adding up to the list's capacity, deleting and moving. The rows'
-// items are filled by `describe`; the list lives in the record.
+// A sub-list of the working record (the characters, the chapters, the tracks of a medium) with
+// the fields of its selected entry: rows, adding up to the list's capacity, deleting and moving.
+// The rows' items are filled by `describe`; the list lives in the record.
 template <class List>
 class EntryListEditor : public QObject {
 public:
@@ -25,6 +25,7 @@ public:
         const char* fullCounted;  // "postav v jednom záznamu"
         TNString Entry::*placeholderField;
         const char* placeholder;
+        std::function<void()> noList = {};  // adding while there is no list to add to
     };
 
     struct Buttons {
@@ -107,8 +108,12 @@ private:
 
     void add() {
         List* l = list();
-        if (!l || refuseWhenFull(parts_.platform, l->count(), static_cast<int>(l->kCapacity), setup_.fullEntry,
-                                 setup_.fullCounted))
+        if (!l) {
+            if (setup_.noList) setup_.noList();
+            return;
+        }
+        if (refuseWhenFull(parts_.platform, l->count(), static_cast<int>(l->kCapacity), setup_.fullEntry,
+                           setup_.fullCounted))
             return;
         const int32_t added = l->add();
         if (added < 0) return;

@@ -12,14 +12,12 @@
 #include "core/Cp1250.h"
 #include "core/platform/qt/QtText.h"
 #include "dialogs/ui/OwnerDrawnRows.h"
-#include "editor/ui/EntryFields.h"
+#include "editor/ui/EntryListEditor.h"
 #include "editor/ui/RecordField.h"
 #include "editor/ui/SubListParts.h"
 
 namespace {
 
-constexpr int kText = 255;
-constexpr int kLongText = 32000;
 constexpr int kTrackRowHeight = 22;
 
 // The names of one kind's controls.
@@ -106,7 +104,8 @@ void addTrackFields(EntryFields<TNMediaVideoStopa>& f) {
 template <class Part>
 class MediaEditor : public QObject {
     using Medium = std::remove_reference_t<decltype(std::declval<Part&>().Media[0])>;
-    using Track = std::remove_reference_t<decltype(std::declval<Medium&>().Stopy[0])>;
+    using Tracks = decltype(Medium::Stopy);
+    using Track = std::remove_reference_t<decltype(std::declval<Tracks&>()[0])>;
 
 public:
     MediaEditor(EditorParts& parts, const MediaNames& names, std::function<void(QWidget*)> reveal)
@@ -118,9 +117,7 @@ public:
           mediumBox_(new QWidget(mediaPage_)),
           trackBox_(new QWidget(tracksPage_)),
           mediumFields_(
-              mediumBox_, parts.platform, [this] { return medium(); }, [this] { refillSelectors(); }),
-          trackFields_(
-              trackBox_, parts.platform, [this] { return track(); }, [this] { showTrackName(); }) {
+              mediumBox_, parts.platform, [this] { return medium(); }, [this] { refillSelectors(); }) {
         setParent(mediaPage_);
         makeMediaPage();
         makeTracksPage();
@@ -136,10 +133,6 @@ private:
         return p ? p->Media.count() : 0;
     }
     Medium* medium() { return medium_ >= 0 && medium_ < mediaCount() ? &part()->Media[medium_] : nullptr; }
-    Track* track() {
-        Medium* m = medium();
-        return m && track_ >= 0 && track_ < m->Stopy.count() ? &m->Stopy[track_] : nullptr;
-    }
 
     QComboBox* makeSelector(QWidget* page, const char* name) {
         auto* selector = new QComboBox(page);
@@ -210,12 +203,12 @@ private:
         left->addWidget(caption);
         left->addWidget(selector);
         left->addSpacing(4);
-        trackList_ = makeEntryList(tracksPage_, names_.tracks);
-        new owner_drawn::TextRowDelegate(*trackList_, kTrackRowHeight, 5, 4, true);
+        QListWidget* trackList = makeEntryList(tracksPage_, names_.tracks);
+        new owner_drawn::TextRowDelegate(*trackList, kTrackRowHeight, 5, 4, true);
         auto* listCaption = makeHeading(tracksPage_, " Stopy na tomto médiu:");
-        listCaption->setBuddy(trackList_);
+        listCaption->setBuddy(trackList);
         left->addWidget(listCaption);
-        left->addWidget(trackList_, 1);
+        left->addWidget(trackList, 1);
         auto* leftBox = new QWidget(tracksPage_);
         leftBox->setLayout(left);
         left->setContentsMargins(0, 0, 0, 0);
@@ -224,29 +217,31 @@ private:
 
         auto* right = new QVBoxLayout;
         right->addWidget(makeHeading(tracksPage_, " Upravit stopu:"));
-        addTrackFields(trackFields_);
         right->addWidget(trackBox_, 1);
-        auto* buttons = new QHBoxLayout;
-        addTrack_ = button(tracksPage_, "PridatStopu", "Přidat stopu");
-        deleteTrack_ = button(tracksPage_, "SmazatStopu", "Smazat stopu");
-        trackUp_ = button(tracksPage_, "StopaVys", "O řádek výš");
-        trackDown_ = button(tracksPage_, "StopaNiz", "O řádek níž");
-        for (QPushButton* b : {addTrack_, deleteTrack_, trackUp_, trackDown_}) buttons->addWidget(b);
-        buttons->addStretch(1);
-        right->addLayout(buttons);
+        const typename EntryListEditor<Tracks>::Buttons buttons{
+            button(tracksPage_, "PridatStopu", "Přidat stopu"), button(tracksPage_, "SmazatStopu", "Smazat stopu"),
+            button(tracksPage_, "StopaVys", "O řádek výš"), button(tracksPage_, "StopaNiz", "O řádek níž")};
+        auto* buttonRow = new QHBoxLayout;
+        for (QPushButton* b : {buttons.add, buttons.remove, buttons.up, buttons.down}) buttonRow->addWidget(b);
+        buttonRow->addStretch(1);
+        right->addLayout(buttonRow);
         row->addLayout(right, 1);
 
-        connect(trackList_, &QListWidget::currentRowChanged, this, [this](int t) { selectTrack(t); });
-        connect(addTrack_, &QPushButton::clicked, this, [this] { addTrack(); });
-        connect(deleteTrack_, &QPushButton::clicked, this, [this] { deleteTrack(); });
-        connect(trackUp_, &QPushButton::clicked, this, [this] { moveTrack(-1); });
-        connect(trackDown_, &QPushButton::clicked, this, [this] { moveTrack(1); });
+        tracks_ = new EntryListEditor<Tracks>(
+            parts_,
+            {[this](TNMediaItem&) {
+                 Medium* m = medium();
+                 return m ? &m->Stopy : nullptr;
+             },
+             [](QListWidgetItem& item, const Track& track) { item.setText(toQString(track.Nazev)); }, "další stopu",
+             "stop v jednom záznamu", &Track::Nazev, "Zadejte název", [this] { noMedium(); }},
+            trackList, trackBox_, buttons);
+        addTrackFields(tracks_->fields());
     }
 
     // Each opening starts at the first medium and its first track.
     void showRecord() {
         medium_ = keptRow(-1, mediaCount());
-        track_ = -1;
         refillSelectors();
         selectMedium(medium_);
     }
@@ -281,36 +276,7 @@ private:
         deleteMedium_->setEnabled(m != nullptr);
         mediumUp_->setEnabled(m && medium_ > 0);
         mediumDown_->setEnabled(m && medium_ < mediaCount() - 1);
-        refillTracks();
-    }
-
-    void refillTracks() {
-        Medium* m = medium();
-        QStringList names;
-        if (m)
-            for (int i = 0; i < m->Stopy.count(); ++i) names.push_back(toQString(m->Stopy[i].Nazev));
-        setRowTexts(trackList_, names);
-        track_ = keptRow(track_, static_cast<int>(names.size()));
-        {
-            const QSignalBlocker quiet(trackList_);
-            trackList_->setCurrentRow(track_);
-        }
-        selectTrack(track_);
-    }
-
-    void selectTrack(int row) {
-        track_ = row;
-        const Track* t = track();
-        const int count = t ? medium()->Stopy.count() : 0;
-        trackFields_.show(t);
-        deleteTrack_->setEnabled(t != nullptr);
-        trackUp_->setEnabled(t && track_ > 0);
-        trackDown_->setEnabled(t && track_ < count - 1);
-    }
-
-    void showTrackName() {
-        if (const Track* t = track(); t && track_ < trackList_->count())
-            trackList_->item(track_)->setText(toQString(t->Nazev));
+        tracks_->refill();
     }
 
     void addMedium() {
@@ -346,36 +312,10 @@ private:
         selectMedium(to);
     }
 
-    void addTrack() {
-        Medium* m = medium();
-        if (!m) {
-            parts_.platform.messageBox(cz("Nejprve zvolte nebo přidejte médium, na které se mají stopy přidat!"),
-                                       cz("Zvolte médium"), Platform::Buttons::Ok, Platform::Icon::Error);
-            reveal_(selectors_.front());
-            return;
-        }
-        if (refuseWhenFull(parts_.platform, m->Stopy.count(), static_cast<int>(m->Stopy.kCapacity), "další stopu",
-                           "stop v jednom záznamu"))
-            return;
-        const int32_t added = m->Stopy.add(cz("Zadejte název"));
-        if (added < 0) return;
-        track_ = added;
-        refillTracks();
-    }
-
-    void deleteTrack() {
-        if (!track()) return;
-        medium()->Stopy.remove(track_);
-        refillTracks();
-    }
-
-    void moveTrack(int by) {
-        const int to = track_ + by;
-        Medium* m = medium();
-        if (!track() || to < 0 || to >= m->Stopy.count()) return;
-        m->Stopy.swap(track_, to);
-        track_ = to;
-        refillTracks();
+    void noMedium() {
+        parts_.platform.messageBox(cz("Nejprve zvolte nebo přidejte médium, na které se mají stopy přidat!"),
+                                   cz("Zvolte médium"), Platform::Buttons::Ok, Platform::Icon::Error);
+        reveal_(selectors_.front());
     }
 
     EditorParts& parts_;
@@ -386,19 +326,13 @@ private:
     QWidget* mediumBox_;
     QWidget* trackBox_;
     EntryFields<TNMediaMediumHead> mediumFields_;
-    EntryFields<Track> trackFields_;
+    EntryListEditor<Tracks>* tracks_ = nullptr;
     std::vector<QComboBox*> selectors_;
-    QListWidget* trackList_ = nullptr;
     QPushButton* addMedium_ = nullptr;
     QPushButton* deleteMedium_ = nullptr;
     QPushButton* mediumUp_ = nullptr;
     QPushButton* mediumDown_ = nullptr;
-    QPushButton* addTrack_ = nullptr;
-    QPushButton* deleteTrack_ = nullptr;
-    QPushButton* trackUp_ = nullptr;
-    QPushButton* trackDown_ = nullptr;
     int medium_ = -1;
-    int track_ = -1;
 };
 
 }  // namespace
