@@ -104,7 +104,7 @@ QWidget* makeCastTab(EditorParts& parts) {
         parts,
         {[](TNMediaItem& r) { return r.video() ? &r.video()->Postavy : nullptr; }, describe, "další postavu",
          "postav v jednom záznamu", &TNMediaVideoPostava::Herec, "Zadejte jméno"},
-        rows, fieldsBox, buttons);
+        rows, fieldsBox, buttons, rows);
     auto& fields = editor->fields();
     fields.text("Herec:", "edit15VideoHerec", kText, &TNMediaVideoPostava::Herec);
     fields.text("Postava:", "edit15VideoPostava", kText, &TNMediaVideoPostava::Postava);

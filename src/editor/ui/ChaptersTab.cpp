@@ -56,7 +56,7 @@ QWidget* makeChaptersTab(EditorParts& parts) {
         parts,
         {[](TNMediaItem& r) { return r.kniha() ? &r.kniha()->Kapitoly : nullptr; }, describe, "další kapitolu",
          "kapitol v jednom záznamu", &TNMediaKnihaKapitola::Nazev, "Název kapitoly"},
-        rows, fieldsBox, buttons);
+        rows, fieldsBox, buttons, rows);
     auto& fields = editor->fields();
     fields.text("Název:", "edit15KnihaKapitolyNazev", kText, &TNMediaKnihaKapitola::Nazev);
     fields.number("Číslo:", "edit15KnihaKapitolyCislo", NumericField::CisloKapitoly, &TNMediaKnihaKapitola::Cislo);

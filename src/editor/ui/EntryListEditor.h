@@ -35,14 +35,16 @@ public:
         QPushButton* down;
     };
 
-    EntryListEditor(EditorParts& parts, Setup setup, QListWidget* rows, QWidget* fieldsBox, Buttons buttons)
-        : parts_(parts),
+    // Without a parent the owner deletes it; its connections end with it.
+    EntryListEditor(EditorParts& parts, Setup setup, QListWidget* rows, QWidget* fieldsBox, Buttons buttons,
+                    QObject* parent = nullptr)
+        : QObject(parent),
+          parts_(parts),
           setup_(std::move(setup)),
           rows_(rows),
           buttons_(buttons),
           fields_(
               fieldsBox, parts.platform, [this] { return entry(); }, [this] { describeSelected(); }) {
-        setParent(rows);
         connect(rows_, &QListWidget::currentRowChanged, this, [this](int row) { select(row); });
         connect(buttons_.add, &QPushButton::clicked, this, [this] { add(); });
         connect(buttons_.remove, &QPushButton::clicked, this, [this] { remove(); });

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <array>
+#include <memory>
 #include <string>
 
 #include "catalogue/MediaEnums.h"
@@ -100,7 +101,8 @@ void addTrackFields(EntryFields<TNMediaVideoStopa>& f) {
 }
 
 // The media and tracks of one kind (TNMediaAudio or TNMediaVideo). The selected medium and
-// track are positions in the working record's lists; the lists live in the record.
+// track are positions in the working record's lists; the lists live in the record. It holds
+// whatever calls back into it, so nothing does once it is gone.
 template <class Part>
 class MediaEditor : public QObject {
     using Medium = std::remove_reference_t<decltype(std::declval<Part&>().Media[0])>;
@@ -227,14 +229,15 @@ private:
         right->addLayout(buttonRow);
         row->addLayout(right, 1);
 
-        tracks_ = new EntryListEditor<Tracks>(
+        tracks_ = std::make_unique<EntryListEditor<Tracks>>(
             parts_,
-            {[this](TNMediaItem&) {
-                 Medium* m = medium();
-                 return m ? &m->Stopy : nullptr;
-             },
-             [](QListWidgetItem& item, const Track& track) { item.setText(toQString(track.Nazev)); }, "další stopu",
-             "stop v jednom záznamu", &Track::Nazev, "Zadejte název", [this] { noMedium(); }},
+            typename EntryListEditor<Tracks>::Setup{
+                [this](TNMediaItem&) {
+                    Medium* m = medium();
+                    return m ? &m->Stopy : nullptr;
+                },
+                [](QListWidgetItem& item, const Track& track) { item.setText(toQString(track.Nazev)); }, "další stopu",
+                "stop v jednom záznamu", &Track::Nazev, "Zadejte název", [this] { noMedium(); }},
             trackList, trackBox_, buttons);
         addTrackFields(tracks_->fields());
     }
@@ -326,7 +329,7 @@ private:
     QWidget* mediumBox_;
     QWidget* trackBox_;
     EntryFields<TNMediaMediumHead> mediumFields_;
-    EntryListEditor<Tracks>* tracks_ = nullptr;
+    std::unique_ptr<EntryListEditor<Tracks>> tracks_;
     std::vector<QComboBox*> selectors_;
     QPushButton* addMedium_ = nullptr;
     QPushButton* deleteMedium_ = nullptr;
