@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EditorFixture.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](TNMediaItem& r) { return r.kniha()->Kapitoly.resize(500); }, "Nelze přidat další kapitolu",
                  "Nelze přidat další kapitolu, databáze je plná!\nMaximální počet kapitol v jednom záznamu je "
                  "500.\n\nPokud Vám kapacita nestačí, kontaktujte, prosíme, naši technickou podporu."}),
-    [](const ::testing::TestParamInfo<FullCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST_F(Editor, ChaptersAreAddedWithTheirNumbersAndMoved) {
     QStringList numbers, names;

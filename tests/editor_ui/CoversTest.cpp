@@ -7,6 +7,7 @@
 #include "catalogue/CoversFolder.h"
 #include "catalogue/JpegCodec.h"
 #include "core/PathText.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -14,6 +15,9 @@ namespace fs = std::filesystem;
 
 class Covers : public EditorFixture {
 protected:
+    // A catalogue without a file keeps its covers in the user's data folder.
+    Covers() { objects->common.setDataFolder(folder / "data"); }
+
     fs::path coversDir() const {
         return coversFolder(objects->document.list.fileName, objects->common.dataFolder(),
                             objects->locations.portable());
@@ -194,6 +198,6 @@ INSTANTIATE_TEST_SUITE_P(Names, OpeningThePicture,
                          ::testing::Values(OpenCase{"OwnFile", "", true}, OpenCase{"WindowsParent", "..\\x.exe", false},
                                            OpenCase{"AbsolutePath", "/etc/passwd", false},
                                            OpenCase{"ParentFolder", "../x.jpg", false}),
-                         [](const ::testing::TestParamInfo<OpenCase>& info) { return info.param.name; });
+                         CaseName());
 
 }  // namespace

@@ -64,10 +64,10 @@ QWidget* makeCastTab(EditorParts& parts) {
     left->addWidget(
         makeRowHeader(page, "header15VideoPostavy", {{"Herec", kActorWidth}, {"Postava", kActorWidth}, {"", 20}}));
     QListWidget* rows = makeEntryList(page, "list15VideoPostavy");
-    new CellRowDelegate(*rows, kRowHeight,
-                        {{0, 2, Qt::DisplayRole, true},
-                         {kActorWidth, 2, kCharacterRole, false},
-                         {0, kBelowFirstLine, kTypeRole, false}});
+    rows->setItemDelegate(new CellRowDelegate(*rows, kRowHeight,
+                                              {{0, 2, Qt::DisplayRole, true},
+                                               {kActorWidth, 2, kCharacterRole, false},
+                                               {0, kBelowFirstLine, kTypeRole, false}}));
     rows->setFixedWidth(2 * kActorWidth + 20 + 2 * rows->frameWidth());
     left->addWidget(rows, 1);
     row->addLayout(left);

@@ -206,7 +206,7 @@ private:
         left->addWidget(selector);
         left->addSpacing(4);
         QListWidget* trackList = makeEntryList(tracksPage_, names_.tracks);
-        new owner_drawn::TextRowDelegate(*trackList, kTrackRowHeight, 5, 4, true);
+        trackList->setItemDelegate(new owner_drawn::TextRowDelegate(*trackList, kTrackRowHeight, 5, 4, true));
         auto* listCaption = makeHeading(tracksPage_, " Stopy na tomto médiu:");
         listCaption->setBuddy(trackList);
         left->addWidget(listCaption);
