@@ -24,7 +24,10 @@ bool sameFolder(const std::filesystem::path& a, const std::filesystem::path& b) 
 }  // namespace
 
 bool coverFileInUse(const TNMediaList& catalogue, const TNString& soubor) {
-    if (namesFile(catalogue.workingRecord, soubor)) return true;
+    return namesFile(catalogue.workingRecord, soubor) || coverFileNamedByARecord(catalogue, soubor);
+}
+
+bool coverFileNamedByARecord(const TNMediaList& catalogue, const TNString& soubor) {
     for (int32_t r = 0; r < catalogue.count(); ++r)
         if (namesFile(catalogue.record(r), soubor)) return true;
     return false;

@@ -9,6 +9,8 @@
 
 // True when a cover of any record, or of the record being edited, names the file.
 bool coverFileInUse(const TNMediaList& catalogue, const TNString& soubor);
+// The same over the catalogue's records alone, for when the editor's copy is done with.
+bool coverFileNamedByARecord(const TNMediaList& catalogue, const TNString& soubor);
 
 enum class ExistingCoverFile { Keep, Replace };
 

@@ -11,5 +11,6 @@ public:
     std::optional<ChosenFile> chooseFile(const FileDialogRequest&) override { return std::nullopt; }
     void setBusy(bool) override {}
     bool openUrl(const TNString&) override { return false; }
+    bool openFile(const std::filesystem::path&) override { return false; }
     void runOnUiThread(std::function<void()> task) override { task(); }
 };

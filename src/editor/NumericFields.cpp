@@ -8,17 +8,27 @@
 
 namespace {
 
-constexpr std::array<NumericRule, 6> kRules{{
+constexpr std::array<NumericRule, 15> kRules{{
     {"Pořizovací cena", 99999, 5},
     {"Pořizovací cena - haléře", 99, 2},
     {"Půjčovné", 99999, 5},
     {"Půjčovné - haléře", 99, 2},
     {"Hodnocení", 100, 3},
     {"Rok vydání", 9999, 4},
+    {"Číslo stopy", 0xFFFF, 5},
+    {"Délka stopy - minuty", 0xFF, 3},
+    {"Délka stopy - sekundy", 59, 2},
+    {"Délka stopy", 0xFF, 3},
+    {"Datový tok", 999999, 6},
+    {"Velikost souboru", 999999, 6},
+    {"Číslo kapitoly", 0xFFFF, 5},
+    {"Od stránky", 0xFFFF, 5},
+    {"Počet stran", 0xFFFF, 5},
 }};
 
-bool isHellers(NumericField field) {
-    return field == NumericField::PorizovaciCenaHalere || field == NumericField::PujcovneHalere;
+bool hasTwoDigits(NumericField field) {
+    return field == NumericField::PorizovaciCenaHalere || field == NumericField::PujcovneHalere ||
+           field == NumericField::DelkaStopySekundy;
 }
 
 }  // namespace
@@ -34,7 +44,7 @@ std::optional<int32_t> typedNumber(std::string_view text) {
 TNString numberText(NumericField field, int32_t value) {
     if (field == NumericField::RokVydani && value == 0) return {};
     std::string text;
-    if (isHellers(field) && value >= 0 && value < 10) text.push_back('0');
+    if (hasTwoDigits(field) && value >= 0 && value < 10) text.push_back('0');
     text += std::to_string(value);
     return TNString(text);
 }

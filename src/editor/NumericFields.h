@@ -7,7 +7,24 @@
 #include "core/TNString.h"
 
 // The record editor's checked number fields: what they take while typing and on leaving.
-enum class NumericField { PorizovaciCena, PorizovaciCenaHalere, Pujcovne, PujcovneHalere, Hodnoceni, RokVydani };
+// The fields of tracks and chapters stop at what their one or two bytes in the file hold.
+enum class NumericField {
+    PorizovaciCena,
+    PorizovaciCenaHalere,
+    Pujcovne,
+    PujcovneHalere,
+    Hodnoceni,
+    RokVydani,
+    CisloStopy,
+    DelkaStopyMinuty,
+    DelkaStopySekundy,
+    DelkaVideoStopy,
+    DatovyTok,
+    VelikostSouboru,
+    CisloKapitoly,
+    OdStranky,
+    PocetStranKapitoly,
+};
 
 struct NumericRule {
     const char* name;  // as the messages call the field (UTF-8)
@@ -20,7 +37,8 @@ const NumericRule& numericRule(NumericField field);
 // character is in it, which the field then undoes.
 std::optional<int32_t> typedNumber(std::string_view text);
 
-// How a field's value is written into it: hellers with two digits, a year of 0 as nothing.
+// How a field's value is written into it: hellers and seconds with two digits, a year of 0 as
+// nothing.
 TNString numberText(NumericField field, int32_t value);
 
 // Leaving the field: a value outside the range becomes 0 and the user is told why.

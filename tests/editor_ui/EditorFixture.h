@@ -96,3 +96,36 @@ inline std::vector<int> checkedRows(const QListWidget* list) {
 }
 
 inline QWidget* focused() { return QApplication::focusWidget(); }
+
+// Chooses an item as the user does: the combo reports it as activated.
+inline void choose(QComboBox* box, int index) {
+    box->setFocus();
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+inline QStringList items(const QComboBox* box) {
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i) texts.push_back(box->itemText(i));
+    return texts;
+}
+
+inline QStringList rows(const QListWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i) texts.push_back(list->item(i)->text());
+    return texts;
+}
+
+inline void click(const QWidget& root, const char* button) {
+    QTest::mouseClick(child<QPushButton>(root, button), Qt::LeftButton);
+}
+
+// Shows the tab with the object name, as a click on it does.
+inline void showTab(const QWidget& root, const char* tab) {
+    auto* tabs = child<QTabWidget>(root, "pagec15Vlastnosti");
+    tabs->setCurrentWidget(tabs->findChild<QWidget*>(tab));
+}
+
+inline QString currentTab(const QWidget& root) {
+    return child<QTabWidget>(root, "pagec15Vlastnosti")->currentWidget()->objectName();
+}

@@ -43,6 +43,11 @@ public:
         return true;
     }
 
+    bool openFile(const std::filesystem::path& file) override {
+        openedFiles.push_back(file);
+        return true;
+    }
+
     // Queued until runPosted(), unless a test routes them elsewhere (a GUI test posts them
     // to Qt's event loop).
     void runOnUiThread(std::function<void()> task) override {
@@ -65,6 +70,7 @@ public:
     std::vector<Message> messages;
     int busyDepth = 0;
     std::vector<std::string> openedUrls;
+    std::vector<std::filesystem::path> openedFiles;
     std::function<void(std::function<void()>)> dispatcher;
     std::mutex postedMutex;
     std::deque<std::function<void()>> posted;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -32,6 +33,9 @@ public:
 
     // Opens a web or mailto address with the user's default handler; false when nothing could.
     virtual bool openUrl(const TNString& address) = 0;
+
+    // Opens a local file with the user's default program for its type; false when nothing could.
+    virtual bool openFile(const std::filesystem::path& file) = 0;
 
     // Runs the task on the user-interface thread, later; callable from any thread.
     virtual void runOnUiThread(std::function<void()> task) = 0;

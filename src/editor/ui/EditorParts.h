@@ -4,8 +4,13 @@
 #include <functional>
 
 #include "catalogue/TNMediaList.h"
+#include "core/CharacterOrder.h"
 #include "editor/ui/RecordBindings.h"
 #include "editor/ui/ValueCheckList.h"
+
+// The longest one-line and multi-line texts most fields of the file keep.
+inline constexpr int kText = 255;
+inline constexpr int kLongText = 32000;
 
 // What the builders of the editor's panels and tabs share.
 struct EditorParts {
@@ -14,6 +19,7 @@ struct EditorParts {
     TNMediaList& list;
     // Opens a value list's page on top of the editor.
     std::function<void(const char* page)> openPage;
+    const CharacterOrder& characterOrder;
 
     TNMediaItem& record() { return list.workingRecord; }
 };
@@ -36,3 +42,5 @@ QWidget* makeFilmTab(EditorParts& parts);
 QWidget* makeSoundTab(EditorParts& parts);
 QWidget* makeBookTab(EditorParts& parts);
 QWidget* makeKeywordsTab(EditorParts& parts);
+QWidget* makeCastTab(EditorParts& parts);      // "Postavy"
+QWidget* makeChaptersTab(EditorParts& parts);  // "Kapitoly"

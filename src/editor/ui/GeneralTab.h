@@ -16,10 +16,10 @@ public:
     NumericEdit* year() const { return year_; }
     // Clicking the picture asks for the covers tab.
     HoverLabel* cover() const { return cover_; }
-
-private:
+    // The record's first cover, or the placeholder.
     void showCover(const TNMediaItem& record);
 
+private:
     Platform& platform_;
     NumericEdit* year_;
     HoverLabel* cover_;

@@ -4,7 +4,8 @@
 #include <QTextCursor>
 #include <algorithm>
 
-LimitedMemo::LimitedMemo(int maxLength, QWidget* parent) : QPlainTextEdit(parent), maxLength_(maxLength) {
+LimitedMemo::LimitedMemo(int maxLength, QWidget* parent, bool breaksCountTwice)
+    : QPlainTextEdit(parent), maxLength_(maxLength), breaksCountTwice_(breaksCountTwice) {
     setTabChangesFocus(true);
     connect(document(), &QTextDocument::contentsChange, this,
             [this](int position, int, int added) { contentsChanged(position, added); });
@@ -24,7 +25,8 @@ QString LimitedMemo::text() const {
 }
 
 void LimitedMemo::contentsChanged(int position, int added) {
-    const int over = document()->characterCount() - 1 - maxLength_;
+    const int breaks = breaksCountTwice_ ? document()->blockCount() - 1 : 0;
+    const int over = document()->characterCount() - 1 + breaks - maxLength_;
     if (showing_ || over <= 0 || added <= 0) return;
     // The end of what was just typed or pasted goes.
     const int cut = std::min(over, added);

@@ -6,7 +6,9 @@
 // A longer text from the record is shown whole and kept; only what the user adds is cut.
 class LimitedMemo : public QPlainTextEdit {
 public:
-    LimitedMemo(int maxLength, QWidget* parent = nullptr);
+    // Lines are stored ended by CR LF; with `breaksCountTwice` each line break takes two of
+    // the characters, for a field whose length the file keeps in one byte.
+    LimitedMemo(int maxLength, QWidget* parent = nullptr, bool breaksCountTwice = false);
 
     void showText(const QString& text);
     // The text with lines ended by '\n'; unlike toPlainText, no-break spaces stay.
@@ -16,5 +18,6 @@ private:
     void contentsChanged(int position, int added);
 
     int maxLength_;
+    bool breaksCountTwice_;
     bool showing_ = false;
 };

@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/TextHelpers.h"
 #include "core/platform/qt/QtText.h"
@@ -16,7 +17,9 @@ NumericEdit::NumericEdit(NumericField field, Platform& platform, QWidget* parent
 void NumericEdit::setValue(int32_t value) {
     lastValid_ = value;
     restoring_ = true;
-    setText(toQString(numberText(field_, value)));
+    const QString text = toQString(numberText(field_, value));
+    setMaxLength(std::max(numericRule(field_).digits, static_cast<int32_t>(text.size())));
+    setText(text);
     restoring_ = false;
 }
 
@@ -44,8 +47,10 @@ void NumericEdit::textChangedByUser(const QString& text) {
 }
 
 std::optional<TNString> NumericEdit::correctRange() {
-    const LeftValue left = checkOnLeaving(field_, value());
+    const int32_t typed = value();
+    const LeftValue left = checkOnLeaving(field_, typed);
     setValue(left.value);
+    if (left.value != typed) emit valueCorrected(left.value);
     return left.message;
 }
 

@@ -16,7 +16,7 @@ class NumericEdit : public QLineEdit {
 public:
     NumericEdit(NumericField field, Platform& platform, QWidget* parent = nullptr);
 
-    // Shows the value; it becomes the last valid one.
+    // Shows the value, whole even when longer than can be typed; it becomes the last valid one.
     void setValue(int32_t value);
     // The digits of the text.
     int32_t value() const;
@@ -34,6 +34,8 @@ signals:
     void refusedOnLeaving();
     // A typed change that was kept.
     void valueTyped(int32_t value);
+    // Leaving (or saving) replaced a value out of range.
+    void valueCorrected(int32_t value);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -4,15 +4,19 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "catalogue/CoversFolder.h"
 #include "core/Cp1250.h"
 #include "core/platform/qt/QtText.h"
 #include "dialogs/ui/PageRegistry.h"
 #include "dialogs/ui/TfrmUnidlg.h"
+#include "editor/CoverFileSession.h"
 #include "editor/NumericFields.h"
 #include "editor/RecordKindTexts.h"
 #include "editor/WorkingRecord.h"
+#include "editor/ui/CoversTab.h"
 #include "editor/ui/FieldGrid.h"
 #include "editor/ui/GeneralTab.h"
+#include "editor/ui/MediaTabs.h"
 #include "editor/ui/NumericEdit.h"
 #include "editor/ui/OtherTab.h"
 #include "editor/ui/RecordEditorPages.h"
@@ -61,7 +65,8 @@ RecordEditorPage::RecordEditorPage(PageContext& context)
     : DialogPage(context),
       bindings_(context.objects.platform, [this](QWidget* control) { reveal(control); }),
       parts_{bindings_, context.objects.platform, context.objects.document.list,
-             [&dialog = context.dialog](const char* page) { dialog.UniDialog(page, 0, -1); }} {
+             [&dialog = context.dialog](const char* page) { dialog.UniDialog(page, 0, -1); },
+             context.objects.common.characterOrder()} {
     auto* body = new QHBoxLayout(this);
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(0);
@@ -78,7 +83,8 @@ RecordEditorPage::RecordEditorPage(PageContext& context)
     setMinimumSize(820, 600);
 }
 
-RecordEditorPage::~RecordEditorPage() = default;
+// Saved or not, the editing is over: picture files no record names any more go.
+RecordEditorPage::~RecordEditorPage() { coverFiles_->finished(); }
 
 QWidget* RecordEditorPage::makeSidePanel() {
     auto* panel = new GradientPanel(this);
@@ -176,17 +182,25 @@ void RecordEditorPage::makeTabs() {
     addTab(general_, "tab15ZakladniUdaje", "Základní údaje", kAll);
     addTab(makeDescriptionTab(parts_), "tab15Popis", "Popis", kVideo | kKniha);
     addTab(makeAudioTab(parts_), "tab15AudioPopis", "Popis", kAudio);
-    // The lists of media, tracks, characters, chapters and covers get their pages separately.
-    addTab(new QWidget, "tab15AudioMedia", "Média", kAudio);
-    addTab(new QWidget, "tab15AudioStopy", "Stopy", kAudio);
+    const auto revealControl = [this](QWidget* control) { reveal(control); };
+    const MediaTabs audio = makeAudioMediaTabs(parts_, revealControl);
+    const MediaTabs video = makeVideoMediaTabs(parts_, revealControl);
+    addTab(audio.media, "tab15AudioMedia", "Média", kAudio);
+    addTab(audio.tracks, "tab15AudioStopy", "Stopy", kAudio);
     addTab(makeFilmTab(parts_), "tab15VideoFilm", "Film", kVideo);
     addTab(makeSoundTab(parts_), "tab15VideoZvuk", "Zvuk", kVideo);
-    addTab(new QWidget, "tab15VideoPostavy", "Postavy", kVideo);
-    addTab(new QWidget, "tab15VideoMedia", "Média", kVideo);
-    addTab(new QWidget, "tab15VideoStopy", "Stopy", kVideo);
+    addTab(makeCastTab(parts_), "tab15VideoPostavy", "Postavy", kVideo);
+    addTab(video.media, "tab15VideoMedia", "Média", kVideo);
+    addTab(video.tracks, "tab15VideoStopy", "Stopy", kVideo);
     addTab(makeBookTab(parts_), "tab15Kniha", "Kniha", kKniha);
-    addTab(new QWidget, "tab15KnihaKapitoly", "Kapitoly", kKniha);
-    coversTab_ = new QWidget;
+    addTab(makeChaptersTab(parts_), "tab15KnihaKapitoly", "Kapitoly", kKniha);
+    TNMediaList& list = objects.document.list;
+    coverFiles_ = std::make_unique<CoverFileSession>(
+        list, CoverImages(coversFolder(list.fileName, objects.common.dataFolder(), objects.locations.portable()),
+                          objects.clock, objects.platform));
+    coversTab_ =
+        new CoversTab(parts_, *coverFiles_, objects.setup, loadPlaceholderCover(objects.common.programFolder()),
+                      [this] { general_->showCover(parts_.record()); });
     addTab(coversTab_, "tab15Obaly", "Obaly", kAll);
     addTab(makeKeywordsTab(parts_), "tab15KlicovaSlova", "Klíčová slova", kAll);
     addTab(other_, "tab15Ostatni", "Ostatní", kAll);

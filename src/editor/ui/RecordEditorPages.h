@@ -14,6 +14,8 @@
 class PageRegistry;
 class GeneralTab;
 class OtherTab;
+class CoversTab;
+class CoverFileSession;
 
 // "PridatZaznam" and "ZaznamAudioVideoKniha".
 void registerRecordEditorPages(PageRegistry& pages);
@@ -62,6 +64,7 @@ private:
     QTabWidget* tabs_ = nullptr;
     GeneralTab* general_ = nullptr;
     OtherTab* other_ = nullptr;
-    QWidget* coversTab_ = nullptr;
+    std::unique_ptr<CoverFileSession> coverFiles_;
+    CoversTab* coversTab_ = nullptr;
     std::vector<unsigned> tabKinds_;  // per tab, the kinds that show it: bit 1 audio, 2 video, 3 book
 };

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 #include <filesystem>
 
 #include "core/Cp1250.h"
@@ -17,21 +19,30 @@ namespace {
 
 QMessageBox::Icon qtIcon(Platform::Icon icon) {
     switch (icon) {
-        case Platform::Icon::Error: return QMessageBox::Critical;
-        case Platform::Icon::Warning: return QMessageBox::Warning;
-        case Platform::Icon::Question: return QMessageBox::Question;
-        case Platform::Icon::Information: return QMessageBox::Information;
-        case Platform::Icon::None: break;
+        case Platform::Icon::Error:
+            return QMessageBox::Critical;
+        case Platform::Icon::Warning:
+            return QMessageBox::Warning;
+        case Platform::Icon::Question:
+            return QMessageBox::Question;
+        case Platform::Icon::Information:
+            return QMessageBox::Information;
+        case Platform::Icon::None:
+            break;
     }
     return QMessageBox::NoIcon;
 }
 
 int result(QMessageBox::StandardButton button) {
     switch (button) {
-        case QMessageBox::Yes: return Platform::kYes;
-        case QMessageBox::No: return Platform::kNo;
-        case QMessageBox::Cancel: return Platform::kCancel;
-        default: return Platform::kOk;
+        case QMessageBox::Yes:
+            return Platform::kYes;
+        case QMessageBox::No:
+            return Platform::kNo;
+        case QMessageBox::Cancel:
+            return Platform::kCancel;
+        default:
+            return Platform::kOk;
     }
 }
 
@@ -92,8 +103,9 @@ std::optional<ChosenFile> QtPlatform::chooseFile(const FileDialogRequest& reques
             const auto index = filters.indexOf(dialog.selectedNameFilter());
             return ChosenFile{*path, index >= 0 ? static_cast<int>(index) + 1 : 1};
         }
-        showError(cz("Název souboru nebo složky obsahuje znaky, které program neumí uložit.\n"
-                     "Zvolte prosím jiný název nebo jinou složku."));
+        showError(
+            cz("Název souboru nebo složky obsahuje znaky, které program neumí uložit.\n"
+               "Zvolte prosím jiný název nebo jinou složku."));
     }
     return std::nullopt;
 }
@@ -111,6 +123,13 @@ void QtPlatform::setBusy(bool busy) {
 bool QtPlatform::openUrl(const TNString& address) {
     const auto url = openableUrl(toQString(address));
     return url && QDesktopServices::openUrl(*url);
+}
+
+// Only an existing plain file: a folder or a device handed to the desktop could run anything.
+bool QtPlatform::openFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(file.c_str())));
 }
 
 void QtPlatform::runOnUiThread(std::function<void()> task) {

@@ -11,6 +11,7 @@ public:
     void setBusy(bool busy) override;
     // Only web and mail addresses (see openableUrl); anything else is not opened.
     bool openUrl(const TNString& address) override;
+    bool openFile(const std::filesystem::path& file) override;
     // Queued to the application object, so the task runs on the thread of its event loop.
     void runOnUiThread(std::function<void()> task) override;
 
