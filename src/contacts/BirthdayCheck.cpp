@@ -20,9 +20,10 @@ std::vector<BirthdayNotice> BirthdayCheck::due(const TNKontakty& contacts, const
         if (!contact.birthdayReminder || contact.birthDate.day != today.day || contact.birthDate.month != today.month)
             continue;
         if (!announced_.insert(contact.id).second) continue;
-        notices.push_back({contact.id,
-                           TNString(std::string(contact.fullName.view()) + std::string(cz(" má dnes narozeniny.").view())),
-                           cz("Kliknutím sem otevřete okno s informacemi o kontaktu...")});
+        notices.push_back(
+            {contact.id,
+             TNString(std::string(contact.fullName.view()) + std::string(cz(" má dnes narozeniny.").view())),
+             cz("Kliknutím sem otevřete okno s informacemi o kontaktu...")});
     }
     return notices;
 }
