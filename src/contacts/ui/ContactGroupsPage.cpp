@@ -2,9 +2,10 @@
 
 #include <QFocusEvent>
 #include <QFormLayout>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <string>
 
@@ -60,23 +61,24 @@ ContactGroupsPage::ContactGroupsPage(PageContext& context)
     newName_->setMaxLength(kNameLength);
     QPushButton* add = button(this, "Přidat novou skupinu", "btn8Pridat");
 
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(10, 10, 10, 6);
-    grid->addWidget(new QLabel(utf8("Skupiny:"), this), 0, 0);
-    grid->addWidget(list_, 1, 0, 6, 1);
+    auto* columns = new QHBoxLayout(this);
+    columns->setContentsMargins(10, 10, 10, 6);
+    auto* left = new QVBoxLayout;
+    left->addWidget(new QLabel(utf8("Skupiny:"), this));
+    left->addWidget(list_, 1);
+    auto* right = new QVBoxLayout;
     auto* boxes = new QFormLayout;
     boxes->addRow(utf8("Název skupiny:"), name_);
     boxes->addRow(utf8("Popisek skupiny:"), description_);
-    grid->addLayout(boxes, 1, 1);
-    grid->addWidget(up_, 2, 1);
-    grid->addWidget(down_, 3, 1);
-    grid->addWidget(delete_, 4, 1);
+    right->addLayout(boxes);
+    for (QPushButton* b : {up_, down_, delete_}) right->addWidget(b);
+    right->addStretch(1);
     auto* adding = new QFormLayout;
     adding->addRow(utf8("Nová skupina:"), newName_);
-    grid->addLayout(adding, 5, 1);
-    grid->addWidget(add, 6, 1);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
+    right->addLayout(adding);
+    right->addWidget(add);
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
     setFixedSize(520, 300);
 
     connect(list_, &QListWidget::currentRowChanged, this, [this] { showSelected(); });
