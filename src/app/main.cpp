@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "backup/InstallationSwitches.h"
+#include "contacts/ui/AddressBookPages.h"
 #include "core/platform/qt/QtPlatform.h"
 #include "core/platform/qt/SingleInstance.h"
 #include "dialogs/ui/DialogHost.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     registerInformationPages(dialogs.pages());
     registerRecordEditorPages(dialogs.pages());
     registerListPages(dialogs.pages());
+    registerAddressBookPages(dialogs.pages());
     // The log-in page is still open when it is abandoned: the window closes once it has gone.
     dialogs.setLoginAbandonedHook(
         [&window] { QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection); });

@@ -79,6 +79,11 @@ bool saveContactsFileAs(TNKontakty& contacts, ContactsFileContext& context) {
     return chosen && saveAsCurrentFile(contacts, *chosen, context);
 }
 
+bool saveConfirmedChanges(TNKontakty& contacts, ContactsFileContext& context) {
+    if (!hasFileName(context)) return true;
+    return saveAsCurrentFile(contacts, currentFile(context), context);
+}
+
 void showContactsFilePath(ContactsFileContext& context) {
     context.platform.messageBox(contactsMessage::currentFile(currentFile(context)), cz("Cesta souboru kontaktů"),
                                 Buttons::Ok, Icon::Information);

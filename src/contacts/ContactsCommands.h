@@ -21,6 +21,11 @@ bool saveContactsFileAs(TNKontakty& contacts, ContactsFileContext& context);
 // "Cesta aktuálního souboru kontaktů...".
 void showContactsFilePath(ContactsFileContext& context);
 
+// After a confirmed contact or groups page: saves to "SouborKontakty" at once and reports a
+// failure. While the contacts have no file name nothing is written: they stay modified, and
+// closing the program asks for one.
+bool saveConfirmedChanges(TNKontakty& contacts, ContactsFileContext& context);
+
 // Closing the program: modified contacts without a file name may be given one, then
 // modified contacts are saved. False when the program must keep running (the user
 // cancelled, or chose not to end after a failed save).

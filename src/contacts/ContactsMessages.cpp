@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "contacts/TNKontakty.h"
 #include "core/Cp1250.h"
 
 namespace {
@@ -27,5 +28,18 @@ TNString saveFailed(const TNString& path) {
 }
 
 TNString currentFile(const TNString& path) { return around("Aktuální soubor kontaktů: \n", path, ""); }
+
+TNString limitReached() {
+    return cz("Nelze přidat další kontakty do Adresáře!\nMaximální počet kontaktů je " +
+              std::to_string(TNKontakty::kCapacity) +
+              ".\n\nPokud Vám kapacita nestačí, kontaktujte, prosíme, naši technickou podporu.");
+}
+
+TNString limitTitle() { return cz("Nelze přidat další kontakty"); }
+
+TNString textTooLong(std::string_view name, int32_t capacity) {
+    return cz("Položka " + std::string(name) + " je příliš dlouhá!\nDatabáze kontaktů uloží nejvýše " +
+              std::to_string(capacity) + " znaků (konec řádku se počítá za dva), zkraťte prosím text.");
+}
 
 }  // namespace contactsMessage

@@ -23,6 +23,7 @@ void TNKontakty::reset() {
     columns = TNSloupce();
     activeContact = TNKontakt();
     selectedContact = -1;
+    groupSelection.rebuildNeeded = true;
     groups.clear();
     addDefaultGroups();
 }
@@ -43,6 +44,12 @@ int32_t TNKontakty::add(const TNString& fullName) {
     added.id = nextContactId_++;
     viewStale = true;
     return count() - 1;
+}
+
+int32_t TNKontakty::findById(int32_t id) const {
+    for (int32_t i = 0; i < count(); ++i)
+        if ((*this)[i].id == id) return i;
+    return -1;
 }
 
 bool TNKontakty::remove(int32_t index) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalogue/TNSloupce.h"
+#include "contacts/TNIndexySkupin.h"
 #include "contacts/TNKontakt.h"
 #include "contacts/TNSkupinyKontaktu.h"
 #include "core/CharacterOrder.h"
@@ -36,9 +37,10 @@ public:
     int32_t sortMode = SortByName;
     bool sortDescending = false;  // carried for the settings; contacts always sort ascending
     int32_t lastSortMode = -1;
-    TNSloupce columns;             // carried in the file, not shown by this program
-    TNKontakt activeContact;       // the contact page's edit buffer
-    int32_t selectedContact = -1;  // position chosen in the address book, -1 for none
+    TNSloupce columns;              // carried in the file, not shown by this program
+    TNKontakt activeContact;        // the contact page's edit buffer
+    int32_t selectedContact = -1;   // position chosen in the address book, -1 for none
+    TNIndexySkupin groupSelection;  // the address book's group filter, kept for the run
 
     // No contacts, the five default groups, creator "pelnik-2", next id 1, both flags clear.
     void reset();
@@ -49,6 +51,11 @@ public:
     std::span<const TNKontakt> contacts() const { return contacts_; }
     int32_t nextContactId() const { return nextContactId_; }
     bool full() const { return count() >= kCapacity; }
+    // Position of the contact with that id, or -1.
+    int32_t findById(int32_t id) const;
+    // The contact chosen in the address book, or null.
+    const TNKontakt* selected() const { return valid(selectedContact) ? &(*this)[selectedContact] : nullptr; }
+    bool valid(int32_t index) const { return index >= 0 && index < count(); }
 
     // Appends a contact with that name, every other field at its default and the next id.
     // It stays at the end until the next sort. Its index, or -1 when the address book is

@@ -230,3 +230,34 @@ TEST_F(ContactsCommands, AFailedSaveAtCloseAsksBeforeLosingData) {
 }
 
 }  // namespace
+
+namespace {
+
+// A confirmed contact or groups page saves at once; only a failure is said.
+TEST_F(ContactsCommands, ConfirmedChangesAreSavedAtOnceAndAFailureIsReported) {
+    unsavedContact();
+    EXPECT_TRUE(saveConfirmedChanges(contacts, context));
+    EXPECT_TRUE(std::filesystem::exists(fileOf("current.dat")));
+    EXPECT_FALSE(contacts.modified);
+    EXPECT_TRUE(platform.messages.empty());
+
+    contacts.markChanged();
+    setFileSetting(pathOf("gone/kontakty.dat"));
+    EXPECT_FALSE(saveConfirmedChanges(contacts, context));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].caption, "Chyba");
+    EXPECT_NE(platform.messages[0].text.find("se nepodařilo uložit!"), std::string::npos);
+    EXPECT_TRUE(contacts.modified);
+}
+
+TEST_F(ContactsCommands, ConfirmedChangesWithoutAFileNameWaitForClosing) {
+    contacts.add("Neuložený");
+    contacts.markChanged();
+    EXPECT_TRUE(saveConfirmedChanges(contacts, context));
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(platform.dialogs.empty());
+    EXPECT_TRUE(contacts.modified);
+    EXPECT_TRUE(folder.entries().empty());
+}
+
+}  // namespace

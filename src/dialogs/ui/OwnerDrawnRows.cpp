@@ -46,11 +46,12 @@ QSize RowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelInde
     return {QStyledItemDelegate::sizeHint(option, index).width(), rowHeight_};
 }
 
+// The view is no editor: the base class would take its Tab and Esc for closing one.
 bool RowDelegate::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        if (auto* view = qobject_cast<QAbstractItemView*>(watched)) view->viewport()->update();
-    }
-    return QStyledItemDelegate::eventFilter(watched, event);
+    auto* view = qobject_cast<QAbstractItemView*>(watched);
+    if (!view) return QStyledItemDelegate::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) view->viewport()->update();
+    return false;
 }
 
 TextRowDelegate::TextRowDelegate(QAbstractItemView& view, int rowHeight, int indent, int top, bool separator)

@@ -118,13 +118,16 @@ void TfrmMain::buildWindow() {
 void TfrmMain::startTimers() {
     timerStart_.setSingleShot(true);
     timerStart_.setInterval(5);
-    connect(&timerStart_, &QTimer::timeout, this, [] {
+    connect(&timerStart_, &QTimer::timeout, this, [this] {
         // The sound and online workers join here when they exist.
+        checkBirthdays();
     });
     timerHodiny_.setInterval(1000);
     connect(&timerHodiny_, &QTimer::timeout, this, [this] {
         o_.global.tickUploadPacing();
         if (search_->failed()) search_->restart();
+        // On this thread: the user may be changing the contacts meanwhile.
+        if (o_.global.checkBirthdays.exchange(false) || birthdays_.pendingOn(o_.clock.now())) checkBirthdays();
     });
     timerLogin_.setSingleShot(true);
     timerLogin_.setInterval(15000);
@@ -275,7 +278,13 @@ void TfrmMain::resizeEvent(QResizeEvent* event) {
 
 void TfrmMain::showInformation(int32_t index) { infoBar_->showInformation(index); }
 
-void TfrmMain::informationClicked(uint32_t type, int32_t) {
+void TfrmMain::checkBirthdays() {
+    for (const BirthdayNotice& notice : birthdays_.due(o_.contacts, o_.clock.now()))
+        showInformation(
+            o_.global.addInformation(notice.title, notice.hint, false, notice.contactId, TNInformace::Birthday));
+}
+
+void TfrmMain::informationClicked(uint32_t type, int32_t value) {
     switch (type) {
         case 0:
             openAddress(o_.setup.getText("Homepage"), true);
@@ -288,7 +297,11 @@ void TfrmMain::informationClicked(uint32_t type, int32_t) {
                                       "programu bude provedena aktualizace souborů a příště již spustíte novou verzi."),
                                    cz("Automatická aktualizace"), Platform::Buttons::Ok, Platform::Icon::Information);
             break;
-        default:  // birthdays open the address book's page, which arrives with it
+        case TNInformace::Birthday:
+            // The message names the contact by id; one deleted meanwhile opens nothing.
+            if (const int32_t at = o_.contacts.findById(value); at >= 0) UniDialog("Narozeniny", 0, at);
+            break;
+        default:
             break;
     }
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "contacts/BirthdayCheck.h"
 #include "mainwindow/PageOpener.h"
 #include "mainwindow/ProgramObjects.h"
 #include "mainwindow/SearchWorker.h"
@@ -42,6 +43,10 @@ public:
 
     // Information bar: index, or -2 for the newest message.
     void showInformation(int32_t index);
+    // One message for each contact whose birthday is today and who has not been announced
+    // today yet. Runs at start-up, on the first tick of each new day and when the online
+    // worker asks for it after a log-in.
+    void checkBirthdays();
 
     // "Konec": the save questions, then closing.
     void konec();
@@ -111,6 +116,7 @@ private:
     QSplitter* sideSplitter_ = nullptr;
     QSplitter* previewSplitter_ = nullptr;
     QTimer timerStart_, timerHodiny_, timerLogin_, timerHeslo_;
+    BirthdayCheck birthdays_;
     bool closing_ = false;
     bool previewPlaced_ = false;
 };

@@ -1,8 +1,8 @@
 // The main window's commands on records, loans, contacts, settings and help: most open a
 // page of the universal dialog, the rest change records and refresh the list.
 #include "contacts/ContactsCommands.h"
+#include "contacts/ContactsMessages.h"
 #include "core/Cp1250.h"
-#include "core/TextHelpers.h"
 #include "mainwindow/CatalogueCommands.h"
 #include "mainwindow/RecordCommands.h"
 #include "mainwindow/StartupSteps.h"
@@ -136,11 +136,8 @@ void TfrmMain::connectContactCommands() {
             UniDialog("NovyKontakt", 0, -1);
             return;
         }
-        o_.platform.messageBox(
-            concat({cz("Nelze přidat další kontakty do Adresáře!\nMaximální počet kontaktů je ").view(),
-                    std::to_string(TNKontakty::kCapacity),
-                    cz(".\n\nPokud Vám kapacita nestačí, kontaktujte, prosíme, naši technickou podporu.").view()}),
-            cz("Nelze přidat další kontakty"), Platform::Buttons::Ok, Platform::Icon::Information);
+        o_.platform.messageBox(contactsMessage::limitReached(), contactsMessage::limitTitle(), Platform::Buttons::Ok,
+                               Platform::Icon::Information);
     });
     connect(a.skupinyKontaktu, &QAction::triggered, this, [this] {
         UniDialog("SkupinyKontaktu", 0, 0);
