@@ -9,6 +9,7 @@
 #include "dialogs/ui/DialogHost.h"
 #include "dialogs/ui/InformationPages.h"
 #include "editor/ui/RecordEditorPages.h"
+#include "lending/ui/LendingPages.h"
 #include "mainwindow/ProgramObjects.h"
 #include "mainwindow/ui/TfrmMain.h"
 
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     DialogHost dialogs(window, objects);
     registerInformationPages(dialogs.pages());
     registerRecordEditorPages(dialogs.pages());
+    registerLendingPages(dialogs.pages());
     // The log-in page is still open when it is abandoned: the window closes once it has gone.
     dialogs.setLoginAbandonedHook(
         [&window] { QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection); });
