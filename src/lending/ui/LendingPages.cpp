@@ -2,5 +2,9 @@
 
 #include "dialogs/ui/PageRegistry.h"
 #include "lending/ui/LoanPage.h"
+#include "lending/ui/LoansOverviewPage.h"
 
-void registerLendingPages(PageRegistry& pages) { pages.add("Pujcka", PageRegistry::factoryOf<LoanPage>()); }
+void registerLendingPages(PageRegistry& pages) {
+    pages.add("Pujcka", PageRegistry::factoryOf<LoanPage>());
+    pages.add("Pujcky", PageRegistry::factoryOf<LoansOverviewPage>());
+}
