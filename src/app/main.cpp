@@ -11,6 +11,7 @@
 #include "dialogs/ui/InformationPages.h"
 #include "editor/ui/RecordEditorPages.h"
 #include "lists/ui/ListPages.h"
+#include "lending/ui/LendingPages.h"
 #include "mainwindow/ProgramObjects.h"
 #include "mainwindow/ui/TfrmMain.h"
 
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     registerRecordEditorPages(dialogs.pages());
     registerListPages(dialogs.pages());
     registerAddressBookPages(dialogs.pages());
+    registerLendingPages(dialogs.pages());
     // The log-in page is still open when it is abandoned: the window closes once it has gone.
     dialogs.setLoginAbandonedHook(
         [&window] { QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection); });

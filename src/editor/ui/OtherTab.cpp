@@ -4,11 +4,13 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 
+#include "core/Cp1250.h"
 #include "core/platform/qt/QtText.h"
+#include "dialogs/ui/TfrmUnidlg.h"
 #include "editor/ChoiceLists.h"
 #include "editor/ui/FieldGrid.h"
 
-OtherTab::OtherTab(EditorParts& parts, const TNMediaPujcky& loans) : loans_(loans) {
+OtherTab::OtherTab(EditorParts& parts, const TNMediaPujcky& loans) : parts_(parts), loans_(loans) {
     auto* fields = new QWidget(this);
     FieldGrid grid(fields, parts.bindings, parts.platform);
     grid.text("Čárový kód EAN:", "edit15EAN", 128, commonField(&TNMediaItem::EAN));
@@ -69,9 +71,9 @@ QWidget* OtherTab::makeLoanArea() {
         picker->setCalendarPopup(false);
         picker->setButtonSymbols(QAbstractSpinBox::NoButtons);
     }
-    // Changing the loan comes with the loan pages.
     editLoan_ = new QPushButton(QString::fromUtf8("Upravit půjčku"), group);
     editLoan_->setObjectName("btn15UpravitPujcku");
+    connect(editLoan_, &QPushButton::clicked, this, &OtherTab::editLoan);
     grid->addWidget(editLoan_, 4, 1, Qt::AlignLeft);
     return group;
 }
@@ -90,5 +92,32 @@ void OtherTab::showLoan(const TNMediaItem& record) {
     for (QWidget* part : std::initializer_list<QWidget*>{lentOnLabel_, lentOn_, dueLabel_, due_})
         part->setVisible(lent);
     editLoan_->setVisible(lent);
-    editLoan_->setEnabled(false);
+    editLoan_->setEnabled(lent);
+}
+
+void OtherTab::editLoan() {
+    auto* dialog = qobject_cast<TfrmUnidlg*>(window());
+    if (!dialog) return;
+    TNMediaItem& record = parts_.record();
+    const TNMediaList& list = parts_.list;
+    const int32_t stored = list.indexOfId(record.ID);
+    const int32_t at = record.IDPujcky >= 0 ? loans_.findById(record.IDPujcky) : -1;
+    if (at >= 0) {
+        dialog->UniDialog(cz("Pujcka"), -1, loans_[at].id);
+    } else if (stored >= 0) {
+        // The active loan is gone (a copy of a lent record has none): a new loan for this
+        // record rather than one tied to no record.
+        dialog->UniDialog(cz("Pujcka"), stored, -1);
+    } else {
+        return;
+    }
+    // Saving a loan has already brought the catalogue's record into step with it, so closing
+    // the editor without saving leaves record and loan agreeing; the working copy follows.
+    if (stored >= 0) {
+        record.Pujceno = list.record(stored).Pujceno;
+        record.IDPujcky = list.record(stored).IDPujcky;
+    } else if (const int32_t loan = loans_.findById(record.IDPujcky); loan >= 0) {
+        record.Pujceno = !loans_[loan].returned;
+    }
+    showLoan(record);
 }

@@ -10,7 +10,7 @@
 #include "lending/TNMediaPujcky.h"
 
 // "Ostatní": code, original or copy, the seen box, location, release date, and the record's
-// current loan, shown only.
+// current loan, shown and changed through the loan page.
 class OtherTab : public QWidget {
 public:
     OtherTab(EditorParts& parts, const TNMediaPujcky& loans);
@@ -22,7 +22,9 @@ public:
 private:
     QWidget* makeLoanArea();
     void showLoan(const TNMediaItem& record);
+    void editLoan();
 
+    EditorParts& parts_;
     const TNMediaPujcky& loans_;
     QDateEdit* releaseDate_ = nullptr;
     QLabel* seenLabel_ = nullptr;

@@ -11,6 +11,7 @@
 #include "core/platform/qt/QtText.h"
 #include "mainwindow/CellContent.h"
 #include "mainwindow/ui/KindIcons.h"
+#include "mainwindow/ui/ListCellText.h"
 
 namespace {
 
@@ -89,12 +90,6 @@ void CatalogueListDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
 void CatalogueListDelegate::drawLine(QPainter& painter, const QRect& cell, int top, const TNString& text, bool bold,
                                      bool alignLeft) const {
     if (text.empty()) return;
-    const QFontMetrics& metrics = bold ? boldMetrics_ : metrics_;
-    // A text wider than its column ends in an ellipsis inside the cell; a right-aligned one
-    // would otherwise run over the cell before it, which is already painted.
-    const int room = cell.width() - (alignLeft ? 5 : 6) - 1;
-    const QString shown = metrics.elidedText(toQString(text), Qt::ElideRight, std::max(0, room));
-    const int x = alignLeft ? cell.x() + 5 : cell.x() + cell.width() - metrics.horizontalAdvance(shown) - 6;
-    painter.setFont(bold ? boldFont_ : font_);
-    painter.drawText(x, cell.y() + top + metrics.ascent(), shown);
+    drawCellLine(painter, cell, top, toQString(text), bold ? boldFont_ : font_, bold ? boldMetrics_ : metrics_,
+                 alignLeft);
 }

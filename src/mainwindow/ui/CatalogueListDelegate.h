@@ -18,6 +18,7 @@ public:
     static inline const QColor kSortColumn{0xF5, 0xF5, 0xF5};
     static inline const QColor kFocusedSelection{0x31, 0x6A, 0xC5};
     static inline const QColor kUnfocusedSelection{0xEF, 0xEB, 0xD7};  // also the separator
+    static inline const QColor kOverdueText{0xC0, 0x00, 0x00};         // a loan past its due day
 
     CatalogueListDelegate(CatalogueListModel& model, Platform& platform, QObject* parent = nullptr);
 

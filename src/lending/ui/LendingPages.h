@@ -1,0 +1,6 @@
+#pragma once
+
+class PageRegistry;
+
+// "Pujcka" and "Pujcky".
+void registerLendingPages(PageRegistry& pages);

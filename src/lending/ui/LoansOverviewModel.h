@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <vector>
+
+#include "catalogue/TNSloupec.h"
+#include "lending/TNMediaPujcky.h"
+
+// The rows of the loans overview's view under its visible columns. Nothing is copied: every
+// row reads its loan when asked.
+class LoansOverviewModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit LoansOverviewModel(TNMediaPujcky& loans, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    // Display: the loan's name.
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // Takes the view's rows and the visible columns anew.
+    void refresh();
+
+    // The column a section shows; null outside the columns.
+    const TNSloupec* column(int section) const;
+    // The loan a row shows; null for a row outside the view or a stale one.
+    const TNMediaPujcka* loan(int row) const { return loans_.loanOfRow(row); }
+
+private:
+    TNMediaPujcky& loans_;
+    std::vector<int32_t> columns_;  // column index of each section
+    int rows_ = 0;
+};
