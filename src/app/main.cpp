@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "backup/InstallationSwitches.h"
+#include "backup/ui/BackupPages.h"
 #include "core/platform/qt/QtPlatform.h"
 #include "core/platform/qt/SingleInstance.h"
 #include "dialogs/ui/DialogHost.h"
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
     DialogHost dialogs(window, objects);
     registerInformationPages(dialogs.pages());
     registerRecordEditorPages(dialogs.pages());
+    registerBackupPages(dialogs.pages());
+    connectBackupCommands(window, objects);
     // The log-in page is still open when it is abandoned: the window closes once it has gone.
     dialogs.setLoginAbandonedHook(
         [&window] { QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection); });

@@ -1,6 +1,7 @@
 #include "mainwindow/StartupSteps.h"
 
 #include "backup/InstallationSwitches.h"
+#include "catalogue/CoversFolder.h"
 #include "contacts/ContactsStorage.h"
 #include "core/PathText.h"
 #include "users/AccountFolders.h"
@@ -24,6 +25,8 @@ bool loadAccount(ProgramObjects& o) {
 ContactsFileContext contactsContext(ProgramObjects& o) {
     ContactsFileContext context(o.setup, o.platform);
     if (o.locations.portable()) context.portableDataFolder = fromPath(o.common.dataFolder()).value_or(TNString());
+    context.clock = &o.clock;
+    context.automaticCopy = [&o](const TNString& written) { o.backups.afterContactsSave(written); };
     return context;
 }
 
@@ -31,6 +34,10 @@ CatalogueFileServices catalogueServices(ProgramObjects& o) {
     CatalogueFileServices services(o.setup, o.platform, o.verifier, o.clock);
     services.portable = o.locations.portable();
     services.userDataFolder = o.common.dataFolder();
+    services.afterSave = [&o](const TNString&, bool) {
+        const TNMediaList& list = o.document.list;
+        o.backups.afterCatalogueSave(list, coversFolder(list.fileName, o.common.dataFolder(), o.locations.portable()));
+    };
     return services;
 }
 
