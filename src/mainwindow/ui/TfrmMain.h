@@ -19,6 +19,7 @@ class MainStatusBar;
 class PreviewPanel;
 class SearchPanel;
 class Sidebar;
+class TZvuk;
 
 // The main window: the hub every command starts from. Construction brings the program up in
 // a fixed order (settings, account, contacts, catalogue, layout); closing asks about unsaved
@@ -59,6 +60,8 @@ public:
     Sidebar& sidebar() { return *sidebar_; }
     MainStatusBar& statusPanels() { return *statusBar_; }
     THledani& searchWorker() { return *search_; }
+    // Null until the deferred start has made it.
+    TZvuk* soundWorker() { return sound_.get(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -82,6 +85,8 @@ private:
     void startTimers();
     void bringUpData();
 
+    // "PovolitZvuk" into the menu mark and the sound worker.
+    void applySoundSetting();
     void applyStatusBarSetting();
     void applySidebarSetting();
     void applyWindowGeometry();
@@ -100,6 +105,7 @@ private:
     PageOpener* pages_ = nullptr;
     std::unique_ptr<MainActions> actions_;
     std::unique_ptr<THledani> search_;
+    std::unique_ptr<TZvuk> sound_;
     Sidebar* sidebar_ = nullptr;
     FilterPanel* filters_ = nullptr;
     SearchPanel* searchPanel_ = nullptr;
