@@ -37,6 +37,7 @@ public:
     int32_t pendingRequest() const { return request_.load(); }
     // A copy of "PovolitZvuk": a request while it is off is taken and dropped.
     void setEnabled(bool enabled) { enabled_.store(enabled); }
+    bool enabled() const { return enabled_.load(); }
 
     // Ends the worker and waits for it; a sound still playing is cut off.
     void stop();

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -61,8 +62,8 @@ AutomaticCopiesPage::AutomaticCopiesPage(PageContext& context)
     countRow->addWidget(pocet_);
     countRow->addWidget(new QLabel(QString::fromUtf8("posledních kopií, starší budou smazány"), this), 1);
     column->addLayout(countRow);
-    column->addStretch(1);
-    page_layout::fixSize(this, page_layout::kInformationPageWidth);
+    const QSize needed = column->sizeHint();
+    setFixedSize(std::max(page_layout::kInformationPageWidth, needed.width()), needed.height());
 }
 
 void AutomaticCopiesPage::activate() {

@@ -123,7 +123,7 @@ void TfrmMain::startTimers() {
     timerStart_.setSingleShot(true);
     timerStart_.setInterval(5);
     connect(&timerStart_, &QTimer::timeout, this, [this] {
-        sound_ = std::make_unique<TZvuk>(o_.common.programFolder());
+        sound_ = std::make_unique<TZvuk>(o_.common.programFolder(), makeSoundOutput_);
         applySoundSetting();
     });
     timerHodiny_.setInterval(1000);

@@ -10,6 +10,7 @@
 #include "mainwindow/ProgramObjects.h"
 #include "mainwindow/SearchWorker.h"
 #include "mainwindow/ui/MainActions.h"
+#include "sound/SoundOutput.h"
 
 class CatalogueListPanel;
 class FilterPanel;
@@ -62,6 +63,10 @@ public:
     THledani& searchWorker() { return *search_; }
     // Null until the deferred start has made it.
     TZvuk* soundWorker() { return sound_.get(); }
+    // Where the sound worker plays, when it is made: the system's audio unless set before.
+    void setSoundOutput(std::function<std::unique_ptr<SoundOutput>()> makeOutput) {
+        makeSoundOutput_ = std::move(makeOutput);
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -106,6 +111,7 @@ private:
     std::unique_ptr<MainActions> actions_;
     std::unique_ptr<THledani> search_;
     std::unique_ptr<TZvuk> sound_;
+    std::function<std::unique_ptr<SoundOutput>()> makeSoundOutput_ = makeSdlSoundOutput;
     Sidebar* sidebar_ = nullptr;
     FilterPanel* filters_ = nullptr;
     SearchPanel* searchPanel_ = nullptr;
