@@ -3,6 +3,7 @@
 #include "backup/InstallationSwitches.h"
 #include "catalogue/CoversFolder.h"
 #include "contacts/ContactsStorage.h"
+#include "core/FileHelpers.h"
 #include "core/PathText.h"
 #include "users/AccountFolders.h"
 #include "users/DefaultFilePaths.h"
@@ -12,6 +13,9 @@ namespace startup {
 
 bool loadAccount(ProgramObjects& o) {
     o.referralCode = installation::readReferralCode(o.locations.programFolder());
+    // In portable mode the key of remembered passwords lies outside the data folders.
+    if (o.locations.portable() && !o.locations.secretKeyFile().empty())
+        makeFolderPath(o.locations.secretKeyFile().parent_path());
     const auto dataFolder = goToDataFolder(o.locations, o.users, true);
     if (!dataFolder) return false;
     o.common.setDataFolder(*dataFolder);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/FileHelpers.h"
 #include "users/AesGcm.h"
 #include "users/Base64.h"
 #include "users/ProtectorKey.h"
@@ -10,8 +9,6 @@
 bool AesGcmSecretProtector::isProtected(const TNString& stored) const { return stored.view().starts_with(kMarker); }
 
 std::optional<TNString> AesGcmSecretProtector::protect(const TNString& plain) {
-    // The key's folder may not exist yet (in portable mode it lies outside the data folders).
-    if (!keyFile_.empty()) makeFolderPath(keyFile_.parent_path());
     const auto key = readOrCreateKeyFile(keyFile_);
     if (!key) return std::nullopt;
     // The marker is authenticated too, so a value cannot be passed off under another form.
