@@ -5,6 +5,7 @@
 
 #include "backup/InstallationSwitches.h"
 #include "contacts/ui/AddressBookPages.h"
+#include "backup/ui/BackupPages.h"
 #include "core/platform/qt/QtPlatform.h"
 #include "core/platform/qt/SingleInstance.h"
 #include "dialogs/ui/DialogHost.h"
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
     registerListPages(dialogs.pages());
     registerAddressBookPages(dialogs.pages());
     registerLendingPages(dialogs.pages());
+    registerBackupPages(dialogs.pages());
+    connectBackupCommands(window, objects);
     // The log-in page is still open when it is abandoned: the window closes once it has gone.
     dialogs.setLoginAbandonedHook(
         [&window] { QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection); });

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "core/SafeFile.h"
+
 namespace installation {
 
 namespace {
@@ -21,6 +23,12 @@ std::string leadingBytes(const std::filesystem::path& file, size_t count) {
 bool readPortableFlag(const std::filesystem::path& programFolder) {
     const std::string first = leadingBytes(programFolder / kPortableFile, 1);
     return first.size() == 1 && first[0] == 1;
+}
+
+bool writePortableFlag(const std::filesystem::path& programFolder, bool portable) {
+    SafeFile file(programFolder / kPortableFile);
+    const uint8_t byte = portable ? 1 : 0;
+    return file.open() && file.write(&byte, 1) && file.commit();
 }
 
 TNString readReferralCode(const std::filesystem::path& programFolder) {

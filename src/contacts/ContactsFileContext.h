@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/Clock.h"
 #include "core/FileOps.h"
 #include "core/TNSetup.h"
 #include "core/TNString.h"
@@ -33,4 +34,6 @@ struct ContactsFileContext {
     // Makes the automatic safety copy of a file just written; asked for only when that is on.
     std::function<void(const TNString& writtenFile)> automaticCopy;
     FileOps* fileOps = &systemFileOps();
+    // Stamps the copy kept aside of a damaged current file; null: the system's clock.
+    const Clock* clock = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "backup/DamagedFileCopy.h"
 #include "contacts/ContactsMessages.h"
 #include "core/ByteStream.h"
 #include "core/Cp1250.h"
@@ -31,10 +32,13 @@ void setFileSetting(ContactsFileContext& context, const TNString& path) {
 }
 
 bool startNewAddressBook(TNKontakty& contacts, const TNString& path, const TNString& fileSettingAfter,
-                         ContactsFileContext& context) {
-    if (context.setup.getFlag(contactsSetting::kFirstOpened))
-        context.platform.messageBox(contactsMessage::openFailed(path), cz("Kontakty nelze otevřít"),
-                                    Platform::Buttons::Ok, Platform::Icon::Error);
+                         ContactsFileContext& context, const TNString& keptAside = {}) {
+    // Where a damaged file was kept aside the user must hear of it, first start or not.
+    if (context.setup.getFlag(contactsSetting::kFirstOpened) || !keptAside.empty()) {
+        const TNString message(std::string(contactsMessage::openFailed(path).view()) + std::string(keptAside.view()));
+        context.platform.messageBox(message, cz("Kontakty nelze otevřít"), Platform::Buttons::Ok,
+                                    Platform::Icon::Error);
+    }
     contacts.reset();
     contacts.modified = true;
     setFileSetting(context, fileSettingAfter);
@@ -55,8 +59,16 @@ bool openContacts(TNKontakty& contacts, const TNString& requested, bool asCurren
     FieldReader reader(in);
     if (!contacts.read(reader)) {
         // The empty address book must not silently replace a file that may still be
-        // recoverable, nor the current file when another one was chosen.
-        return startNewAddressBook(contacts, path, TNString(), context);
+        // recoverable, nor the current file when another one was chosen; a current file is
+        // also kept aside, as the user may still save over it by hand.
+        in.close();
+        TNString keptAside;
+        if (asCurrentFile) {
+            const SystemClock systemClock;
+            const Clock& clock = context.clock ? *context.clock : systemClock;
+            keptAside = damaged_file::keepCopyAndTell(toPath(path), clock.now());
+        }
+        return startNewAddressBook(contacts, path, TNString(), context, keptAside);
     }
     in.close();
     contacts.sort();

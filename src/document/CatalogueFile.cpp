@@ -1,6 +1,7 @@
 // Opening and saving the catalogue file: paths, settings and the messages the user sees.
 #include "document/CatalogueFile.h"
 
+#include "backup/DamagedFileCopy.h"
 #include "catalogue/CatalogueCoverFiles.h"
 #include "catalogue/CoversFolder.h"
 #include "core/ByteStream.h"
@@ -116,23 +117,30 @@ OpenResult open(CatalogueDocument& doc, const TNString& path, bool adopt, Catalo
     const ReadResult result = read(doc, r, password, s.verifier);
     in.close();
 
+    // A file the program cannot use may still be the user's only copy: it is kept aside
+    // before any save can replace it.
+    const bool unusable = result == ReadResult::Foreign || result == ReadResult::Damaged;
+    const TNString keptAside = unusable && adopt ? damaged_file::keepCopyAndTell(file, s.clock.now()) : TNString();
     switch (result) {
         case ReadResult::Foreign:
             list.openFailed = true;
             tellCannotOpen(s.platform,
                            text("Soubor ", e,
-                                cz(" je chybné verze.\nSoubor nelze otevřít v této verzi programu.\n"
-                                   "Soubor může být poškozen nebo používáte zastaralou verzi aplikace.")));
+                                text(cz(" je chybné verze.\nSoubor nelze otevřít v této verzi programu.\n"
+                                        "Soubor může být poškozen nebo používáte zastaralou verzi aplikace."),
+                                     keptAside, "")));
             break;
         case ReadResult::Damaged:
             list.openFailed = true;
-            tellCannotOpen(s.platform, text("Soubor ", e, cz(" se nepodařilo otevřít.\nSoubor je pravděpodobně poškozen.")));
+            tellCannotOpen(s.platform,
+                           text("Soubor ", e,
+                                text(cz(" se nepodařilo otevřít.\nSoubor je pravděpodobně poškozen."), keptAside, "")));
             break;
         case ReadResult::WrongPassword:
         case ReadResult::Ok:
             break;
     }
-    if (result == ReadResult::Foreign || result == ReadResult::Damaged) {
+    if (unusable) {
         finishOpen(doc, s.setup);
         return OpenResult::NotLoaded;
     }
@@ -165,7 +173,8 @@ bool save(CatalogueDocument& doc, const TNString& path, bool reportFailure, bool
     bool written = false;
     if (!e.empty()) {
         FileOps& ops = s.fileOps ? *s.fileOps : systemFileOps();
-        written = saveSafely(toPath(e), [&doc](FieldWriter& w) { return write(doc, w); }, ops);
+        written = saveSafely(
+            toPath(e), [&doc](FieldWriter& w) { return write(doc, w); }, ops);
     }
     if (!written) {
         list.saved = previousStamp;

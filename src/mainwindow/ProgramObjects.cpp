@@ -7,6 +7,7 @@ ProgramObjects::ProgramObjects(const Clock& clk, Platform& plat, LocationEnviron
       common(clk, plat, environment.programFolder),
       protector(locations.secretKeyFile()),
       setup(&protector),
+      backups(setup, plat, clk),
       users(verifier, protector),
       contacts(common.characterOrder()),
       document(clk, common.characterOrder()),

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "backup/AutomaticCopies.h"
 #include "contacts/TNKontakty.h"
 #include "core/Clock.h"
 #include "core/TNCommon.h"
@@ -26,6 +27,7 @@ struct ProgramObjects {
     Pbkdf2PasswordVerifier verifier;
     AesGcmSecretProtector protector;
     TNSetup setup;
+    AutomaticCopies backups;  // after every successful save of the catalogue or the contacts
     TNUzivatele users;
     TNKontakty contacts;
     CatalogueDocument document;

@@ -1,7 +1,9 @@
 #include "mainwindow/StartupSteps.h"
 
 #include "backup/InstallationSwitches.h"
+#include "catalogue/CoversFolder.h"
 #include "contacts/ContactsStorage.h"
+#include "core/FileHelpers.h"
 #include "core/PathText.h"
 #include "users/AccountFolders.h"
 #include "users/DefaultFilePaths.h"
@@ -11,6 +13,9 @@ namespace startup {
 
 bool loadAccount(ProgramObjects& o) {
     o.referralCode = installation::readReferralCode(o.locations.programFolder());
+    // In portable mode the key of remembered passwords lies outside the data folders.
+    if (o.locations.portable() && !o.locations.secretKeyFile().empty())
+        makeFolderPath(o.locations.secretKeyFile().parent_path());
     const auto dataFolder = goToDataFolder(o.locations, o.users, true);
     if (!dataFolder) return false;
     o.common.setDataFolder(*dataFolder);
@@ -24,6 +29,8 @@ bool loadAccount(ProgramObjects& o) {
 ContactsFileContext contactsContext(ProgramObjects& o) {
     ContactsFileContext context(o.setup, o.platform);
     if (o.locations.portable()) context.portableDataFolder = fromPath(o.common.dataFolder()).value_or(TNString());
+    context.clock = &o.clock;
+    context.automaticCopy = [&o](const TNString& written) { o.backups.afterContactsSave(written); };
     return context;
 }
 
@@ -31,6 +38,10 @@ CatalogueFileServices catalogueServices(ProgramObjects& o) {
     CatalogueFileServices services(o.setup, o.platform, o.verifier, o.clock);
     services.portable = o.locations.portable();
     services.userDataFolder = o.common.dataFolder();
+    services.afterSave = [&o](const TNString&, bool) {
+        const TNMediaList& list = o.document.list;
+        o.backups.afterCatalogueSave(list, coversFolder(list.fileName, o.common.dataFolder(), o.locations.portable()));
+    };
     return services;
 }
 

@@ -55,6 +55,10 @@ std::filesystem::path DataLocations::usersFile() const {
 }
 
 std::filesystem::path DataLocations::secretKeyFile() const {
+    if (environment_.portable) {
+        const auto configHome = xdgFolder(environment_.xdgConfigHome, environment_.home, ".config");
+        return configHome.empty() ? configHome : configHome / kMakerFolder / accountFileName("key");
+    }
     const auto base = baseFolder();
     return base.empty() ? base : base / accountFileName("key");
 }

@@ -28,13 +28,17 @@ public:
 
     const std::filesystem::path& programFolder() const { return environment_.programFolder; }
     bool portable() const { return environment_.portable; }
+    // The portable switch: the base folder follows at once.
+    void setPortable(bool portable) { environment_.portable = portable; }
 
     // Portable: the program folder. Otherwise <data home>/Halvorn Group/Lumidex 1, or the
     // program folder when there is no data home.
     std::filesystem::path baseFolder() const;
     std::filesystem::path usersFolder() const;  // <base>/Users
     std::filesystem::path usersFile() const;    // <base>/Users/lmdx1.users.dat
-    // <base>/lmdx1.key: the key that protects remembered passwords.
+    // <base>/lmdx1.key: the key that protects remembered passwords. In portable mode it stays
+    // on the computer, in <config home>/Halvorn Group/lmdx1.key: beside the passwords on the
+    // disk it would protect nothing, so a remembered password does not travel with the disk.
     std::filesystem::path secretKeyFile() const;
 
     // <base>/Users/lmdx1_<login>. Nothing for a name that could leave that folder (a users

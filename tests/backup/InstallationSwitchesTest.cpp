@@ -10,9 +10,10 @@ TEST(InstallationSwitches, PortableFlagIsTheFirstByteOne) {
         std::optional<std::string> file;
         bool portable;
     };
-    for (const Case& c : {Case{std::nullopt, false}, Case{std::string("\x01"), true}, Case{std::string("\x01\x00", 2), true},
-                          Case{std::string("\x00", 1), false}, Case{std::string("\x02"), false}, Case{std::string(), false},
-                          Case{std::string("1"), false}}) {
+    for (const Case& c :
+         {Case{std::nullopt, false}, Case{std::string("\x01"), true}, Case{std::string("\x01\x00", 2), true},
+          Case{std::string("\x00", 1), false}, Case{std::string("\x02"), false}, Case{std::string(), false},
+          Case{std::string("1"), false}}) {
         TempFolder folder;
         if (c.file) writeFileBytes(folder.path() / installation::kPortableFile, *c.file);
         EXPECT_EQ(installation::readPortableFlag(folder.path()), c.portable) << (c.file ? *c.file : "(none)");

@@ -224,14 +224,21 @@ TEST_P(DamagedContactsFile, GivesTheMessageAndANewAddressBook) {
     writeFileBytes(fileOf("bad.dat"), file.bytes);
     setFirstOpened(true);
     contacts.add("Dřívější");
+    const FixedClock clock(LocalTime{2024, 5, 1, 15, 30, 0, 0});
+    context.clock = &clock;
 
     EXPECT_FALSE(open("bad.dat"));
     expectNewAddressBook();
     EXPECT_TRUE(contacts.modified);
+    // The damaged file is kept aside untouched before anything can be saved over it.
+    const auto aside = fileOf("bad.poskozeno-20240501-1530.dat");
+    EXPECT_EQ(readFileBytes(aside), file.bytes);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, "Soubor kontaktů \"" + fileOf("bad.dat").string() +
                                              "\" se nepodařilo otevřít!\nPříkazem menu Kontakty - Otevřít soubor... "
-                                             "otevřete jiný soubor.\nNyní bude vytvořena nová databáze kontaktů.");
+                                             "otevřete jiný soubor.\nNyní bude vytvořena nová databáze kontaktů."
+                                             "\n\nNezměněná kopie poškozeného souboru je uložena jako " +
+                                             aside.string());
     EXPECT_EQ(platform.messages[0].caption, "Kontakty nelze otevřít");
     EXPECT_EQ(platform.messages[0].icon, Platform::Icon::Error);
 }

@@ -96,3 +96,24 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 }  // namespace
+
+// The key of remembered passwords never lies on the portable disk beside the passwords.
+TEST(DataLocations, ThePasswordKeyStaysOnTheComputerInPortableMode) {
+    struct Case {
+        LocationEnvironment environment;
+        fs::path key;
+    };
+    for (const Case& c :
+         {Case{{"/media/usb/lumidex", false, "/data", "/config", "/home/eva"},
+               "/data/Halvorn Group/Lumidex 1/lmdx1.key"},
+          Case{{"/media/usb/lumidex", true, "/data", "/config", "/home/eva"}, "/config/Halvorn Group/lmdx1.key"},
+          Case{{"/media/usb/lumidex", true, "", "", "/home/eva"}, "/home/eva/.config/Halvorn Group/lmdx1.key"},
+          Case{{"/media/usb/lumidex", true, "", "", ""}, ""}}) {
+        DataLocations locations(c.environment);
+        EXPECT_EQ(locations.secretKeyFile(), c.key) << c.environment.portable;
+    }
+    DataLocations switched({"/media/usb/lumidex", false, "/data", "/config", "/home/eva"});
+    switched.setPortable(true);
+    EXPECT_EQ(switched.baseFolder(), "/media/usb/lumidex");
+    EXPECT_EQ(switched.secretKeyFile(), "/config/Halvorn Group/lmdx1.key");
+}

@@ -20,6 +20,7 @@
 #include "mainwindow/ui/PreviewPanel.h"
 #include "mainwindow/ui/SearchPanel.h"
 #include "mainwindow/ui/Sidebar.h"
+#include "sound/TZvuk.h"
 
 TfrmMain::TfrmMain(ProgramObjects& objects, QWidget* parent) : QMainWindow(parent), o_(objects) {
     TNGlobal& g = o_.global;
@@ -69,6 +70,9 @@ void TfrmMain::buildWindow() {
     contentLayout->setContentsMargins(0, 0, 0, 0);
     contentLayout->setSpacing(0);
     infoBar_ = new InfoBar(o_.global);
+    infoBar_->setSoundHook([this] {
+        if (sound_) sound_->request(TZvuk::kInformationSound);
+    });
     preview_ = new PreviewPanel(o_.platform);
     preview_->setPlaceholder(loadPlaceholderCover(o_.common.programFolder()));
     preview_->setReferrer(o_.referralCode);
@@ -119,7 +123,8 @@ void TfrmMain::startTimers() {
     timerStart_.setSingleShot(true);
     timerStart_.setInterval(5);
     connect(&timerStart_, &QTimer::timeout, this, [this] {
-        // The sound and online workers join here when they exist.
+        sound_ = std::make_unique<TZvuk>(o_.common.programFolder(), makeSoundOutput_);
+        applySoundSetting();
         checkBirthdays();
     });
     timerHodiny_.setInterval(1000);
@@ -152,7 +157,7 @@ void TfrmMain::AktivujNastaveni() {
     applyStatusBarSetting();
     applySidebarSetting();
     applyWindowGeometry();
-    actions_->povolitZvuk->setChecked(s.getFlag("PovolitZvuk"));
+    applySoundSetting();
     actions_->odkazDoporucit->setChecked(s.getFlag("ZobrazovatOdkazDoporucitProgramZnamemu"));
     recommendLink_->setVisible(s.getFlag("ZobrazovatOdkazDoporucitProgramZnamemu"));
     refreshTitles();
@@ -165,6 +170,12 @@ void TfrmMain::AktivujNastaveni() {
     refreshPreview();
     searchPanel_->reset();
     filters_->reset();
+}
+
+void TfrmMain::applySoundSetting() {
+    const bool enabled = o_.setup.getFlag("PovolitZvuk");
+    actions_->povolitZvuk->setChecked(enabled);
+    if (sound_) sound_->setEnabled(enabled);
 }
 
 void TfrmMain::applyStatusBarSetting() {

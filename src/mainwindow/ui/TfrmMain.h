@@ -11,6 +11,7 @@
 #include "mainwindow/ProgramObjects.h"
 #include "mainwindow/SearchWorker.h"
 #include "mainwindow/ui/MainActions.h"
+#include "sound/SoundOutput.h"
 
 class CatalogueListPanel;
 class FilterPanel;
@@ -20,6 +21,7 @@ class MainStatusBar;
 class PreviewPanel;
 class SearchPanel;
 class Sidebar;
+class TZvuk;
 
 // The main window: the hub every command starts from. Construction brings the program up in
 // a fixed order (settings, account, contacts, catalogue, layout); closing asks about unsaved
@@ -64,6 +66,12 @@ public:
     Sidebar& sidebar() { return *sidebar_; }
     MainStatusBar& statusPanels() { return *statusBar_; }
     THledani& searchWorker() { return *search_; }
+    // Null until the deferred start has made it.
+    TZvuk* soundWorker() { return sound_.get(); }
+    // Where the sound worker plays, when it is made: the system's audio unless set before.
+    void setSoundOutput(std::function<std::unique_ptr<SoundOutput>()> makeOutput) {
+        makeSoundOutput_ = std::move(makeOutput);
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -87,6 +95,8 @@ private:
     void startTimers();
     void bringUpData();
 
+    // "PovolitZvuk" into the menu mark and the sound worker.
+    void applySoundSetting();
     void applyStatusBarSetting();
     void applySidebarSetting();
     void applyWindowGeometry();
@@ -105,6 +115,8 @@ private:
     PageOpener* pages_ = nullptr;
     std::unique_ptr<MainActions> actions_;
     std::unique_ptr<THledani> search_;
+    std::unique_ptr<TZvuk> sound_;
+    std::function<std::unique_ptr<SoundOutput>()> makeSoundOutput_ = makeSdlSoundOutput;
     Sidebar* sidebar_ = nullptr;
     FilterPanel* filters_ = nullptr;
     SearchPanel* searchPanel_ = nullptr;

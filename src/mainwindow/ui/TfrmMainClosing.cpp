@@ -7,6 +7,7 @@
 #include "mainwindow/CatalogueCommands.h"
 #include "mainwindow/StartupSteps.h"
 #include "mainwindow/ui/TfrmMain.h"
+#include "sound/TZvuk.h"
 #include "users/AccountFolders.h"
 #include "users/RegistryValues.h"
 
@@ -38,6 +39,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 void TfrmMain::finishClosing() {
     o_.global.quit = true;
     search_->stop();
+    if (sound_) sound_->stop();
     saveUsers(o_.locations, o_.users);
     UlozHodnotyNastaveni();
     storeSavingType(o_.setup, o_.locations.portable());

@@ -151,7 +151,10 @@ void TfrmMain::connectSettingsAndHelpCommands() {
         o_.setup.setInt(key, !o_.setup.getFlag(key), setupType::Flag);
         action->setChecked(o_.setup.getFlag(key));
     };
-    connect(a.povolitZvuk, &QAction::triggered, this, [=] { flip("PovolitZvuk", a.povolitZvuk); });
+    connect(a.povolitZvuk, &QAction::triggered, this, [=, this] {
+        flip("PovolitZvuk", a.povolitZvuk);
+        applySoundSetting();
+    });
     connect(a.odkazDoporucit, &QAction::triggered, this, [=, this] {
         flip("ZobrazovatOdkazDoporucitProgramZnamemu", a.odkazDoporucit);
         recommendLink_->setVisible(o_.setup.getFlag("ZobrazovatOdkazDoporucitProgramZnamemu"));
@@ -164,10 +167,6 @@ void TfrmMain::connectSettingsAndHelpCommands() {
                                cz("Automatická aktualizace"), Platform::Buttons::Ok, Platform::Icon::Warning);
     });
     connect(a.proxy, &QAction::triggered, this, [this] { UniDialog("Proxy", 0, 0); });
-    connect(a.nastaveniZalohovaniDatabaze, &QAction::triggered, this,
-            [this] { UniDialog("AutomatickeZalohovani", 0, 0); });
-    connect(a.nastaveniZalohovaniKontaktu, &QAction::triggered, this,
-            [this] { UniDialog("AutomatickeZalohovani", 1, 0); });
     connect(a.oProgramu, &QAction::triggered, this, [this] { UniDialog("OProgramu", 0, 0); });
     connect(a.kontaktNaVyrobce, &QAction::triggered, this, [this] { UniDialog("KontaktNaVyrobce", 0, 0); });
     connect(a.doporucitProgram, &QAction::triggered, this, [this] { UniDialog("DoporucitProgram", 0, 0); });

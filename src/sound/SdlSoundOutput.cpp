@@ -1,0 +1,60 @@
+#include <SDL.h>
+
+#include <climits>
+
+#include "sound/SoundOutput.h"
+
+namespace {
+
+class SdlSoundOutput final : public SoundOutput {
+public:
+    SdlSoundOutput() : ready_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {}
+    ~SdlSoundOutput() override {
+        if (device_ != 0) SDL_CloseAudioDevice(device_);
+        if (ready_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+        // SDL keeps its error text per thread; this worker thread ends now.
+        SDL_TLSCleanup();
+    }
+    SdlSoundOutput(const SdlSoundOutput&) = delete;
+    SdlSoundOutput& operator=(const SdlSoundOutput&) = delete;
+
+    void play(const std::vector<uint8_t>& wavImage) override {
+        if (!ready_ || wavImage.empty() || wavImage.size() > INT_MAX) return;
+        SDL_RWops* memory = SDL_RWFromConstMem(wavImage.data(), static_cast<int>(wavImage.size()));
+        if (!memory) return;
+        SDL_AudioSpec spec{};
+        Uint8* samples = nullptr;
+        Uint32 length = 0;
+        if (!SDL_LoadWAV_RW(memory, 1, &spec, &samples, &length)) return;
+        if (openFor(spec)) {
+            SDL_ClearQueuedAudio(device_);
+            SDL_QueueAudio(device_, samples, length);
+            SDL_PauseAudioDevice(device_, 0);
+        }
+        SDL_FreeWAV(samples);
+    }
+
+private:
+    // A device in the sound's own format, so the samples are queued as they are.
+    bool openFor(const SDL_AudioSpec& spec) {
+        if (device_ != 0 && spec.freq == open_.freq && spec.format == open_.format && spec.channels == open_.channels)
+            return true;
+        if (device_ != 0) SDL_CloseAudioDevice(device_);
+        SDL_AudioSpec wanted = spec;
+        wanted.samples = 1024;
+        wanted.callback = nullptr;
+        wanted.userdata = nullptr;
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        open_ = spec;
+        return device_ != 0;
+    }
+
+    bool ready_;
+    SDL_AudioDeviceID device_ = 0;
+    SDL_AudioSpec open_{};
+};
+
+}  // namespace
+
+std::unique_ptr<SoundOutput> makeSdlSoundOutput() { return std::make_unique<SdlSoundOutput>(); }
