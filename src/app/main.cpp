@@ -11,6 +11,9 @@
 #include "editor/ui/RecordEditorPages.h"
 #include "mainwindow/ProgramObjects.h"
 #include "mainwindow/ui/TfrmMain.h"
+#include "online/CurlHttpClient.h"
+#include "online/ui/OnlineLink.h"
+#include "online/ui/OnlinePages.h"
 
 namespace {
 
@@ -49,9 +52,13 @@ int main(int argc, char** argv) {
     ProgramObjects objects(clock, platform, processEnvironment(programFolder, portable));
 
     TfrmMain window(objects);
+    CurlHttpClient http;
+    OnlineLink online(window, objects, http);
+    window.setServices(&online);
     DialogHost dialogs(window, objects);
     registerInformationPages(dialogs.pages());
     registerRecordEditorPages(dialogs.pages());
+    registerOnlinePages(dialogs.pages(), http);
     // The log-in page is still open when it is abandoned: the window closes once it has gone.
     dialogs.setLoginAbandonedHook(
         [&window] { QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection); });

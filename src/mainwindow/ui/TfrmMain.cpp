@@ -118,13 +118,15 @@ void TfrmMain::buildWindow() {
 void TfrmMain::startTimers() {
     timerStart_.setSingleShot(true);
     timerStart_.setInterval(5);
-    connect(&timerStart_, &QTimer::timeout, this, [] {
-        // The sound and online workers join here when they exist.
+    connect(&timerStart_, &QTimer::timeout, this, [this] {
+        // The sound worker joins here when it exists.
+        if (services_) services_->start();
     });
     timerHodiny_.setInterval(1000);
     connect(&timerHodiny_, &QTimer::timeout, this, [this] {
         o_.global.tickUploadPacing();
         if (search_->failed()) search_->restart();
+        if (services_) services_->tick();
     });
     timerLogin_.setSingleShot(true);
     timerLogin_.setInterval(15000);

@@ -38,6 +38,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 void TfrmMain::finishClosing() {
     o_.global.quit = true;
     search_->stop();
+    if (services_) services_->stop();
     saveUsers(o_.locations, o_.users);
     UlozHodnotyNastaveni();
     storeSavingType(o_.setup, o_.locations.portable());
