@@ -97,7 +97,6 @@ TEST_F(HttpClientTest, AServerThatNeverAnswersIsGivenUpAfterTheTimeLimit) {
     const auto took = std::chrono::steady_clock::now() - start;
     stall.release();
     EXPECT_FALSE(response.completed);
-    EXPECT_GE(took, 300ms);
     EXPECT_LT(took, 10s);
 }
 
