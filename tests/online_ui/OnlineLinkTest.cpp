@@ -49,3 +49,17 @@ TEST_F(OnlineLinkTest, TheStatusBarFollowsTheConnection) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OnlineLinkTest, AtMostOneUpdateDownloadRunsPerRun) {
+    objects->setup.setText("AdresaServeru", TNString("http://127.0.0.1:9"), setupType::Text);
+    EXPECT_TRUE(link.startUpdate(110));
+    EXPECT_FALSE(link.startUpdate(110));
+    link.stop();  // waits for the download, which found no server
+    QCoreApplication::processEvents();
+    EXPECT_EQ(objects->global.Informace.count(), 0);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+}  // namespace

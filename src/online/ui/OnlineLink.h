@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "mainwindow/ProgramObjects.h"
 #include "mainwindow/WindowServices.h"
@@ -25,6 +26,7 @@ public:
 
     void start() override;
     void tick() override;
+    // Also installs an update that has been downloaded completely.
     void stop() override;
 
     void showLoginProgress(bool visible) override;
@@ -37,11 +39,17 @@ public:
 
 private:
     void createWorker();
+    void stopWorkers();
+    void runUpdate(ServerConnectionSettings settings);
 
     TfrmMain& window_;
     ProgramObjects& o_;
     HttpClient& http_;
     std::shared_ptr<OnlineResults> results_;
     std::unique_ptr<OnlineWorker> worker_;
+    // TAktualizace: at most one per run.
+    std::jthread update_;
+    bool updateStarted_ = false;
+    bool stopped_ = false;
     std::function<void()> birthdayCheck_;
 };
