@@ -15,6 +15,9 @@
 #include "lending/ui/LendingPages.h"
 #include "mainwindow/ProgramObjects.h"
 #include "mainwindow/ui/TfrmMain.h"
+#include "online/CurlHttpClient.h"
+#include "online/ui/OnlineLink.h"
+#include "online/ui/OnlinePages.h"
 
 namespace {
 
@@ -53,6 +56,9 @@ int main(int argc, char** argv) {
     ProgramObjects objects(clock, platform, processEnvironment(programFolder, portable));
 
     TfrmMain window(objects);
+    CurlHttpClient http;
+    OnlineLink online(window, objects, http);
+    window.setServices(&online);
     DialogHost dialogs(window, objects);
     registerInformationPages(dialogs.pages());
     registerRecordEditorPages(dialogs.pages());
@@ -61,6 +67,7 @@ int main(int argc, char** argv) {
     registerLendingPages(dialogs.pages());
     registerBackupPages(dialogs.pages());
     connectBackupCommands(window, objects);
+    registerOnlinePages(dialogs.pages(), http);
     // The log-in page is still open when it is abandoned: the window closes once it has gone.
     dialogs.setLoginAbandonedHook(
         [&window] { QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection); });

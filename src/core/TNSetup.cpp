@@ -58,6 +58,7 @@ std::string TNSetup::fileName() { return std::string(app::kProductCode) + ".setu
 
 TNSetup::TNSetup(SecretProtector* protector) : entries_(setupDefaults()), protector_(protector) {
     registerSecret("ZapamatovaneHesloDB");
+    registerSecret("Proxy_Pass");
     registerTransient("VlozeneHesloDB");
 }
 

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include "core/platform/qt/QtText.h"
@@ -20,6 +21,8 @@ InfoBar::InfoBar(TNGlobal& global, QWidget* parent)
       labelInfo_(new HoverLabel({Qt::white, false}, {QColor(0xFF, 0xE0, 0x40), true}, this)),
       btnZavrit_(new QToolButton(this)) {
     labelInfo_->setObjectName(QStringLiteral("labelInfo"));
+    // Titles and hints come from the server too: never rich text.
+    labelInfo_->setTextFormat(Qt::PlainText);
     QFont bold = labelInfo_->font();
     bold.setBold(true);
     labelInfo_->setFont(bold);
@@ -27,8 +30,9 @@ InfoBar::InfoBar(TNGlobal& global, QWidget* parent)
     btnZavrit_->setText(QStringLiteral("X"));
     btnZavrit_->setAutoRaise(true);
     btnZavrit_->setCursor(Qt::PointingHandCursor);
-    btnZavrit_->setStyleSheet(QStringLiteral("QToolButton { color: white; font-weight: bold; border: none; }"
-                                             "QToolButton:hover { color: #FFE040; }"));
+    btnZavrit_->setStyleSheet(
+        QStringLiteral("QToolButton { color: white; font-weight: bold; border: none; }"
+                       "QToolButton:hover { color: #FFE040; }"));
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 2, 4, 2);
@@ -47,7 +51,9 @@ void InfoBar::showInformation(int32_t index) {
     if (!global_.Informace.valid(index)) return;
     const TNInformace& message = global_.Informace[index];
     labelInfo_->setText(toQString(message.title));
-    labelInfo_->setToolTip(toQString(message.hint));
+    // A tooltip that looks like markup is shown as the text it is.
+    const QString hint = toQString(message.hint);
+    labelInfo_->setToolTip(Qt::mightBeRichText(hint) ? Qt::convertFromPlainText(hint) : hint);
     shownIndex_ = index;
     if (playSound_) playSound_();
     global_.startInfoAnimation();

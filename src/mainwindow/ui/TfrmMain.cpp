@@ -126,6 +126,7 @@ void TfrmMain::startTimers() {
         sound_ = std::make_unique<TZvuk>(o_.common.programFolder(), makeSoundOutput_);
         applySoundSetting();
         checkBirthdays();
+        if (services_) services_->start();
     });
     timerHodiny_.setInterval(1000);
     connect(&timerHodiny_, &QTimer::timeout, this, [this] {
@@ -133,6 +134,7 @@ void TfrmMain::startTimers() {
         if (search_->failed()) search_->restart();
         // On this thread: the user may be changing the contacts meanwhile.
         if (o_.global.checkBirthdays.exchange(false) || birthdays_.pendingOn(o_.clock.now())) checkBirthdays();
+        if (services_) services_->tick();
     });
     timerLogin_.setSingleShot(true);
     timerLogin_.setInterval(15000);

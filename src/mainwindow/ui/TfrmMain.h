@@ -10,6 +10,7 @@
 #include "mainwindow/PageOpener.h"
 #include "mainwindow/ProgramObjects.h"
 #include "mainwindow/SearchWorker.h"
+#include "mainwindow/WindowServices.h"
 #include "mainwindow/ui/MainActions.h"
 #include "sound/SoundOutput.h"
 
@@ -56,6 +57,10 @@ public:
     // The dialogs the commands open; without them (a bare window in tests) pages open nothing.
     void setPageOpener(PageOpener* pages) { pages_ = pages; }
     bool UniDialog(const char* page, int32_t kind, int32_t index);
+    // The online worker; without it (a bare window in tests) the program stays offline.
+    void setServices(WindowServices* services) { services_ = services; }
+    // timerLogin: a new server log-in is asked for 15 seconds later.
+    void startLoginTimer() { timerLogin_.start(); }
     // Kind 0 does nothing; the list is rebuilt only when the editor saved the record.
     void openRecordEditor(int32_t kind, int32_t index);
 
@@ -113,6 +118,7 @@ private:
 
     ProgramObjects& o_;
     PageOpener* pages_ = nullptr;
+    WindowServices* services_ = nullptr;
     std::unique_ptr<MainActions> actions_;
     std::unique_ptr<THledani> search_;
     std::unique_ptr<TZvuk> sound_;

@@ -40,6 +40,7 @@ void TfrmMain::finishClosing() {
     o_.global.quit = true;
     search_->stop();
     if (sound_) sound_->stop();
+    if (services_) services_->stop();
     saveUsers(o_.locations, o_.users);
     UlozHodnotyNastaveni();
     storeSavingType(o_.setup, o_.locations.portable());

@@ -1,0 +1,108 @@
+#include "online/ui/OnlineLink.h"
+
+#include "core/AppIdentity.h"
+#include "core/Cp1250.h"
+#include "mainwindow/ui/MainStatusBar.h"
+#include "mainwindow/ui/TfrmMain.h"
+#include "online/UpdateCheck.h"
+#include "online/UpdateFiles.h"
+
+namespace {
+// The picture of the action indicator while the program logs in.
+constexpr int32_t kLoginImage = 0;
+}  // namespace
+
+OnlineLink::OnlineLink(TfrmMain& window, ProgramObjects& objects, HttpClient& http)
+    : window_(window), o_(objects), http_(http), results_(std::make_shared<OnlineResults>(o_.setup, o_.users, *this)) {}
+
+OnlineLink::~OnlineLink() { stopWorkers(); }
+
+void OnlineLink::createWorker() {
+    TNGlobal& g = o_.global;
+    worker_ = std::make_unique<OnlineWorker>(
+        http_, o_.platform, OnlineFlags{g.quit, g.loginNow, g.uploadRecords, g.checkBirthdays, g.onlineWorkerFailed},
+        OnlineResults::start(o_.setup, o_.users), results_);
+}
+
+void OnlineLink::start() {
+    if (!worker_ && !o_.global.quit) createWorker();
+}
+
+void OnlineLink::tick() {
+    if (!worker_ || o_.global.quit) return;
+    if (o_.global.onlineWorkerFailed.exchange(false)) {
+        worker_.reset();
+        createWorker();
+        return;
+    }
+    // The page "Proxy" may have changed the proxy since.
+    worker_->setConnectionSettings(ServerConnectionSettings::fromSetup(o_.setup));
+}
+
+void OnlineLink::stopWorkers() {
+    worker_.reset();
+    if (update_.joinable()) update_.join();
+}
+
+void OnlineLink::stop() {
+    stopWorkers();
+    if (stopped_) return;
+    stopped_ = true;
+    update::installStaged(o_.common.programFolder(), update::makersPublicKey(), app::kVersionNumber);
+}
+
+void OnlineLink::showLoginProgress(bool visible) {
+    if (visible)
+        window_.statusPanels().setActionIndicator(cz("Přihlašuji se k serveru..."), true, kLoginImage);
+    else
+        window_.statusPanels().setActionIndicator(TNString(), false, -1);
+}
+
+void OnlineLink::setConnected(bool connected) { window_.statusPanels().setOnlineIndicator(connected, true); }
+
+void OnlineLink::retryLoginLater() { window_.startLoginTimer(); }
+
+// A system-wide installation is updated by the system's packages: the user is only told.
+bool OnlineLink::startUpdate(int32_t) {
+    if (updateStarted_ || o_.global.quit || !updateFiles::programFolderWritable(o_.common.programFolder()))
+        return false;
+    updateStarted_ = true;
+    update_ = std::jthread([this, settings = ServerConnectionSettings::fromSetup(o_.setup)] { runUpdate(settings); });
+    return true;
+}
+
+void OnlineLink::runUpdate(ServerConnectionSettings settings) {
+    std::atomic<bool>& quit = o_.global.quit;
+    ServerChannel channel(http_, std::move(settings), [&quit] { return quit.load(); });
+    const update::Outcome outcome =
+        update::checkAndDownload(channel, o_.common.programFolder(), update::makersPublicKey(), app::kVersionNumber,
+                                 [&quit] { return quit.load(); });
+    // Posted through the results' lifetime: nothing runs once the link has gone.
+    const std::weak_ptr<OnlineResults> alive = results_;
+    o_.platform.runOnUiThread([this, alive, outcome] {
+        if (!alive.lock()) return;
+        if (outcome.kind == update::Outcome::ServerError) {
+            o_.platform.messageBox(outcome.message, cz("Chyba Automatické aktualizace"), Platform::Buttons::Ok,
+                                   Platform::Icon::Error);
+        } else if (outcome.kind == update::Outcome::Downloaded) {
+            const int32_t index = o_.global.addInformation(
+                cz("Byla stažena data pro aktualizaci aplikace. Při ukončení bude program aktualizován."),
+                cz("Kliknutím získáte více informací."), true, 0, TNInformace::UpdateDownloaded);
+            if (index >= 0) window_.showInformation(index);
+        }
+    });
+}
+
+void OnlineLink::showNewVersionNotice() {
+    const int32_t index = o_.global.addNewVersionNotice();
+    if (index >= 0) window_.showInformation(index);
+}
+
+void OnlineLink::showNews(const TNString& title, const TNString& hint) {
+    const int32_t index = o_.global.addInformation(title, hint, true, 0, TNInformace::News);
+    if (index >= 0) window_.showInformation(index);
+}
+
+void OnlineLink::checkBirthdays() {
+    if (birthdayCheck_) birthdayCheck_();
+}

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "online/TNWebData.h"
+
+namespace {
+
+struct Item {
+    std::string name, value;
+    int32_t number;
+};
+
+struct ParseCase {
+    std::string body;
+    std::vector<Item> items;
+};
+
+class WebDataParse : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(WebDataParse, GivesTheItemsInOrder) {
+    TNWebData data;
+    data.parse(GetParam().body);
+    const auto& expected = GetParam().items;
+    ASSERT_EQ(data.count(), static_cast<int32_t>(expected.size()));
+    for (int32_t i = 0; i < data.count(); ++i) {
+        EXPECT_EQ(data[i].name.view(), expected[static_cast<size_t>(i)].name) << i;
+        EXPECT_EQ(data[i].value.view(), expected[static_cast<size_t>(i)].value) << i;
+        EXPECT_EQ(data[i].number, expected[static_cast<size_t>(i)].number) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, WebDataParse,
+    ::testing::Values(ParseCase{"[Login:1:][Verze:109:]", {{"Login", "1", 1}, {"Verze", "109", 109}}},
+                      ParseCase{"[A:x\\\\y:]", {{"A", "x\\y", 0}}}, ParseCase{"[A:a\\:]b:]", {{"A", "a", 0}}},
+                      ParseCase{"[Verze:1a:]", {{"Verze", "1a", 0}}}, ParseCase{"[Cislo:-1:]", {{"Cislo", "-1", 0}}},
+                      ParseCase{"[Prazdne::]", {{"Prazdne", "", 0}}},
+                      ParseCase{"[Velke:99999999999999999999:]", {{"Velke", "99999999999999999999", 2147483647}}},
+                      ParseCase{"text [A:1:] mezi [B:2:] konec", {{"A", "1", 1}, {"B", "2", 2}}},
+                      ParseCase{"[[A:1:]", {{"[A", "1", 1}}}, ParseCase{"[A:1:][A:2:]", {{"A", "1", 1}, {"A", "2", 2}}},
+                      ParseCase{"[A:neuzavreno]", {}}, ParseCase{"[Bez dvojtecky]", {}}, ParseCase{"[A::", {}},
+                      ParseCase{"", {}}, ParseCase{"[A:]", {}}));
+
+TEST(WebData, FindTakesTheFirstMatchFromTheStart) {
+    TNWebData data;
+    data.parse("[A:1:][B:2:][A:3:]");
+    EXPECT_EQ(data.find("A"), 0);
+    EXPECT_EQ(data.find("A", 1), 2);
+    EXPECT_EQ(data.find("A", 3), -1);
+    EXPECT_EQ(data.find("a"), -1);
+    EXPECT_EQ(data.find("B", 99), -1);
+}
+
+// Four times the body costs linear parsing four times the time and quadratic parsing
+// sixteen times. Caches make a large body dearer per byte whatever it holds, so each body
+// of '[' is measured against plain text of its size: that share stays put when parsing
+// is linear (up to three times on this busy machine, measured) and would grow fourfold when
+// quadratic. The four bodies take turns, and the shortest of nine runs counts, to keep
+// other work on the machine out of it.
+TEST(WebData, ParsesBracketsInLinearTime) {
+    const std::string bodies[] = {std::string(256 * 1024, '['), std::string(256 * 1024, 'a'),
+                                  std::string(1024 * 1024, '['), std::string(1024 * 1024, 'a')};
+    double best[4] = {1e30, 1e30, 1e30, 1e30};
+    for (int run = 0; run < 9; ++run) {
+        for (int i = 0; i < 4; ++i) {
+            TNWebData data;
+            const auto start = std::chrono::steady_clock::now();
+            data.parse(bodies[i]);
+            const auto took = static_cast<double>((std::chrono::steady_clock::now() - start).count());
+            best[i] = std::min(best[i], std::max(1.0, took));
+            EXPECT_EQ(data.count(), 0);
+        }
+    }
+    const double quarterShare = best[0] / best[1];
+    const double wholeShare = best[2] / best[3];
+    EXPECT_LT(wholeShare / quarterShare, 3.5) << quarterShare << " " << wholeShare;
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest/QTest>
+#include <cstdlib>
+
+#include "dialogs_ui/DialogFixture.h"
+#include "online/CurlHttpClient.h"
+#include "online/ui/OnlinePages.h"
+#include "support/LoopbackServer.h"
+
+namespace {
+
+// The page "Proxy" against a server and a proxy on 127.0.0.1.
+struct ProxyPageTest : DialogFixture {
+    ProxyPageTest() {
+        registerOnlinePages(host.pages(), http);
+        // The remembered password's key and the settings file need their folders.
+        std::filesystem::create_directories(objects->locations.secretKeyFile().parent_path());
+        std::filesystem::create_directories(folder / "ucet");
+        objects->common.setDataFolder(folder / "ucet");
+        objects->setup.setText("AdresaServeru", TNString(server.address()), setupType::Text);
+        server.answerWith("[ProxyTest:0:]");
+        proxy.answerWith("[ProxyTest:1:]");
+    }
+    ~ProxyPageTest() override { ::unsetenv("http_proxy"); }
+
+    template <class T>
+    static T* child(TfrmUnidlg& d, const char* name) {
+        T* found = d.findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    LoopbackServer server, proxy;
+    CurlHttpClient http;
+};
+
+// On the box itself: a click beside a wide check box's text does not toggle it.
+void tick(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); }
+
+TEST_F(ProxyPageTest, ShowsTheSettingsAndEnablesFieldsByTheTicks) {
+    TNSetup& setup = objects->setup;
+    setup.setInt("Proxy_Pouzivat", 1, setupType::Flag);
+    setup.setText("Proxy_Host", "proxy.example.org", setupType::Text);
+    setup.setText("Proxy_Port", "3128", setupType::Text);
+    setup.setText("Proxy_User", "jan", setupType::Text);
+    ASSERT_GE(setup.setSecret("Proxy_Pass", "tajne", setupType::Text), 0);
+    whenDialogShows([&](TfrmUnidlg& d) {
+        auto* pouzivat = child<QCheckBox>(d, "check24Pouzivat");
+        auto* overovat = child<QCheckBox>(d, "check24Overovat");
+        EXPECT_EQ(d.focusWidget(), pouzivat);
+        EXPECT_TRUE(pouzivat->isChecked());
+        EXPECT_EQ(child<QLineEdit>(d, "edit24Host")->text(), "proxy.example.org");
+        EXPECT_EQ(child<QLineEdit>(d, "edit24Port")->text(), "3128");
+        EXPECT_EQ(child<QLineEdit>(d, "edit24Heslo")->text(), "tajne");
+        EXPECT_EQ(child<QLineEdit>(d, "edit24Heslo")->echoMode(), QLineEdit::Password);
+        EXPECT_TRUE(child<QLineEdit>(d, "edit24Host")->isEnabled());
+        EXPECT_FALSE(child<QLineEdit>(d, "edit24User")->isEnabled());
+        tick(overovat);
+        EXPECT_TRUE(child<QLineEdit>(d, "edit24User")->isEnabled());
+        tick(pouzivat);
+        EXPECT_FALSE(child<QLineEdit>(d, "edit24Host")->isEnabled());
+        EXPECT_FALSE(overovat->isEnabled());
+        EXPECT_FALSE(child<QLineEdit>(d, "edit24User")->isEnabled());
+    });
+    open("Proxy");
+}
+
+TEST_F(ProxyPageTest, SavesTheProxyWithThePasswordOnlyInProtectedForm) {
+    whenDialogShows([&](TfrmUnidlg& d) {
+        tick(child<QCheckBox>(d, "check24Pouzivat"));
+        QTest::keyClicks(child<QLineEdit>(d, "edit24Host"), "127.0.0.1");
+        QTest::keyClicks(child<QLineEdit>(d, "edit24Port"), "8080");
+        tick(child<QCheckBox>(d, "check24Overovat"));
+        QTest::keyClicks(child<QLineEdit>(d, "edit24User"), "jan");
+        QTest::keyClicks(child<QLineEdit>(d, "edit24Heslo"), "velmi-tajne-heslo");
+        QTest::mouseClick(d.btnUlozit(), Qt::LeftButton);
+    });
+    open("Proxy");
+    const TNSetup& setup = objects->setup;
+    EXPECT_TRUE(setup.getFlag("Proxy_Pouzivat"));
+    EXPECT_TRUE(setup.getFlag("Proxy_Overovat"));
+    EXPECT_EQ(setup.getText("Proxy_Host").view(), "127.0.0.1");
+    EXPECT_EQ(setup.getText("Proxy_Port").view(), "8080");
+    EXPECT_EQ(setup.getText("Proxy_User").view(), "jan");
+    EXPECT_EQ(setup.secret("Proxy_Pass").view(), "velmi-tajne-heslo");
+    EXPECT_EQ(setup.getText("Proxy_Pass").view().find("velmi-tajne-heslo"), std::string_view::npos);
+    const std::string file = readFileBytes(objects->common.dataFolder() / TNSetup::fileName());
+    EXPECT_FALSE(file.empty());
+    EXPECT_EQ(file.find("velmi-tajne-heslo"), std::string::npos);
+}
+
+TEST_F(ProxyPageTest, TheTestGoesThroughTheProxyOnThePage) {
+    whenDialogShows([&](TfrmUnidlg& d) {
+        tick(child<QCheckBox>(d, "check24Pouzivat"));
+        QTest::keyClicks(child<QLineEdit>(d, "edit24Host"), "127.0.0.1");
+        QTest::keyClicks(child<QLineEdit>(d, "edit24Port"), QString::number(proxy.port()));
+        QTest::mouseClick(child<QPushButton>(d, "btn24Overit"), Qt::LeftButton);
+        tick(child<QCheckBox>(d, "check24Pouzivat"));
+        QTest::mouseClick(child<QPushButton>(d, "btn24Overit"), Qt::LeftButton);
+    });
+    open("Proxy");
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[0].caption, "Úspěšné spojení");
+    EXPECT_EQ(platform.messages[1].caption, "Chyba");
+    EXPECT_EQ(platform.busyDepth, 0);
+    EXPECT_FALSE(objects->setup.getFlag("Proxy_Pouzivat"));  // a test stores nothing
+}
+
+TEST_F(ProxyPageTest, DetectionFillsTheFoundProxyWithoutStoringIt) {
+    ::setenv("http_proxy", proxy.address().c_str(), 1);
+    whenDialogShows([&](TfrmUnidlg& d) {
+        QTest::mouseClick(child<QPushButton>(d, "btn24Zjistit"), Qt::LeftButton);
+        EXPECT_TRUE(child<QCheckBox>(d, "check24Pouzivat")->isChecked());
+        EXPECT_FALSE(child<QCheckBox>(d, "check24Overovat")->isChecked());
+        EXPECT_EQ(child<QLineEdit>(d, "edit24Host")->text(), "127.0.0.1");
+        EXPECT_EQ(child<QLineEdit>(d, "edit24Port")->text(), QString::number(proxy.port()));
+        ::unsetenv("http_proxy");
+        QTest::mouseClick(child<QPushButton>(d, "btn24Zjistit"), Qt::LeftButton);
+        EXPECT_FALSE(child<QCheckBox>(d, "check24Pouzivat")->isChecked());
+    });
+    open("Proxy");
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[0].caption, "Hotovo");
+    EXPECT_EQ(platform.messages[1].caption, "Nenastaveno");
+    EXPECT_EQ(platform.messages[1].text,
+              "Nastavení proxy serveru nebylo nalezeno.\nProxy server pravděpodobně není potřeba nastavovat.");
+    EXPECT_FALSE(objects->setup.getFlag("Proxy_Pouzivat"));
+    EXPECT_EQ(objects->setup.getText("Docasne_Proxy_Host").view(), "127.0.0.1");
+}
+
+}  // namespace
