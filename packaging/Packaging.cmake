@@ -5,6 +5,10 @@
 
 include(GNUInstallDirs)
 
+# Installing and packing take the programs as built; they never start a build of everything
+# (the package test packs the tree while the other tests run).
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 set(LUMIDEX_APP_ID org.example.lumidex.Lumidex)
 set(LUMIDEX_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/lumidex)
 set(packaging ${CMAKE_CURRENT_LIST_DIR})

@@ -3,8 +3,8 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <iostream>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -61,7 +61,7 @@ protected:
 TEST_F(InstalledPackageTest, InstallsIntoAFreshRootAndRunsFromThere) {
     const fs::path folder = root / "usr/lib/lumidex";
     std::vector<std::string> files = {"usr/lib/lumidex/lumidex-cli", "usr/lib/lumidex/znaky.dat",
-                                      "usr/lib/lumidex/neni.bmp",    "usr/share/man/man1/lumidex-cli.1.gz",
+                                      "usr/lib/lumidex/neni.bmp", "usr/share/man/man1/lumidex-cli.1.gz",
                                       "usr/share/doc/lumidex/copyright"};
     if (LUMIDEX_WITH_GUI)
         files.insert(files.end(), {"usr/lib/lumidex/lumidex", "usr/bin/lumidex",
@@ -87,8 +87,8 @@ TEST_F(InstalledPackageTest, InstallsIntoAFreshRootAndRunsFromThere) {
     doc.makeNew();
     doc.list.record(doc.list.addRecord(media_enums::kKniha)).Nazev = cz("Babička");
     writeCatalogue(tmp / "katalog.dtb", doc);
-    const std::string info = tool("'" + (root / "usr/bin/lumidex-cli").string() + "' info '" +
-                                  (tmp / "katalog.dtb").string() + "'");
+    const std::string info =
+        tool("'" + (root / "usr/bin/lumidex-cli").string() + "' info '" + (tmp / "katalog.dtb").string() + "'");
     EXPECT_NE(info.find("exit 0\nkind: catalogue"), std::string::npos) << info;
     EXPECT_NE(info.find("records: 1"), std::string::npos) << info;
     EXPECT_NE(tool("'" + (root / "usr/bin/lumidex-cli").string() + "' --version").find("exit 0\nlumidex-cli 1.09"),
