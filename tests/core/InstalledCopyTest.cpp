@@ -22,7 +22,9 @@ TEST(InstalledCopyTest, MarkerOrAFolderThatCannotBeWrittenMeanInstalled) {
     fs::create_directory(locked);
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
     // The administrator writes anywhere; only the marker tells an installed copy then.
-    if (geteuid() != 0) EXPECT_TRUE(isInstalledCopy(locked));
+    if (geteuid() != 0) {
+        EXPECT_TRUE(isInstalledCopy(locked));
+    }
     fs::permissions(locked, fs::perms::owner_all);
 
     EXPECT_TRUE(isInstalledCopy(tmp / "missing")) << "nothing can be written where there is no folder";

@@ -78,7 +78,9 @@ TEST_F(InstalledPackageTest, InstallsIntoAFreshRootAndRunsFromThere) {
     const std::string control = tool("dpkg-deb --field '" + package.string() + "' Depends");
     for (const char* dependency : {"libc6", "libssl3", "qt6-translations-l10n"})
         EXPECT_NE(control.find(dependency), std::string::npos) << control;
-    if (LUMIDEX_WITH_GUI) EXPECT_NE(control.find("libqt6widgets6"), std::string::npos) << control;
+    if (LUMIDEX_WITH_GUI) {
+        EXPECT_NE(control.find("libqt6widgets6"), std::string::npos) << control;
+    }
 
     // The installed tool finds the files beside it through the link and reads a catalogue.
     FixedClock clock{LocalTime{}};
@@ -115,7 +117,9 @@ void InstalledPackageTest::checkDesktopFiles() {
         }
         const std::string result = tool(c.tool + " " + c.arguments + " '" + (root / c.file).string() + "'");
         EXPECT_TRUE(result.starts_with("exit 0\n")) << result;
-        if (c.tool == "desktop-file-validate") EXPECT_EQ(result, "exit 0\n") << "warnings count too";
+        if (c.tool == "desktop-file-validate") {
+            EXPECT_EQ(result, "exit 0\n") << "warnings count too";
+        }
     }
 }
 
