@@ -49,7 +49,7 @@ if(TARGET lumidex)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${LUMIDEX_APP_ID}.png)
   endforeach()
 endif()
-install(FILES ${packaging}/copyright ${generated}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${packaging}/copyright ${generated}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lumidex)
 
 # The Debian package.
 set(CPACK_GENERATOR DEB)
