@@ -7,6 +7,7 @@
 #include "contacts/ui/AddressBookPages.h"
 #include "backup/ui/BackupPages.h"
 #include "core/platform/qt/QtPlatform.h"
+#include "core/platform/qt/QtTranslations.h"
 #include "core/platform/qt/SingleInstance.h"
 #include "dialogs/ui/DialogHost.h"
 #include "dialogs/ui/InformationPages.h"
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
     Application app(argc, argv);
     QApplication::setApplicationName(kApplicationTitle);
     QApplication::setApplicationDisplayName(kApplicationTitle);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.lumidex.Lumidex"));
+    installQtCzechTranslations(app);
 
     SingleInstance instance(kApplicationTitle);
     if (!instance.tryBecomeFirst()) return 0;

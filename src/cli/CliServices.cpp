@@ -4,7 +4,7 @@
 #include "users/AesGcmSecretProtector.h"
 #include "users/DataLocations.h"
 
-CliServices::CliServices(bool protectSecrets) {
+CliServices::CliServices(bool protectSecrets, PasswordAsker ask) : askPassword(std::move(ask)) {
     if (!protectSecrets) {
         protector = std::make_unique<NoSecretProtector>();
         return;

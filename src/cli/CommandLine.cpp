@@ -9,7 +9,22 @@ const char* const kUsage =
     "       lumidex-cli [--password P] dump FILE\n"
     "       lumidex-cli [--password P] export --csv FILE\n"
     "       lumidex-cli [--password P] resave IN OUT\n"
-    "FILE is a catalogue, contacts, settings or users file; --password opens a protected catalogue.";
+    "       lumidex-cli --help | --version\n"
+    "FILE is a catalogue, contacts, settings or users file.";
+
+const char* const kHelp =
+    "Looks into, exports and re-saves Lumidex data files without the program.\n"
+    "\n"
+    "  info FILE            the kind, version and counts of a file\n"
+    "  dump FILE            the whole content as JSON (passwords only as whether there is one)\n"
+    "  export --csv FILE    a catalogue's main list as CSV\n"
+    "  resave IN OUT        reads IN and writes it as the program saves it today\n"
+    "\n"
+    "A protected catalogue's password is taken from the variable LUMIDEX_PASSWORD, else asked\n"
+    "for without echo when a terminal is attached. --password P works too, but every user of\n"
+    "the machine can read it in the process list.\n"
+    "Exit codes: 0 done, 1 usage, 2 unreadable, 3 unknown kind or version, 4 damaged,\n"
+    "5 wrong password, 6 output not written.";
 
 namespace {
 
@@ -34,6 +49,11 @@ Outcome parseCommandLine(const std::vector<std::string>& args, CommandLine& line
     std::vector<std::string> words;
     bool csv = false;
     for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--help" || args[i] == "-h" || args[i] == "--version") {
+            // Asked for on its own or beside anything else, it is all that is done.
+            line.command = args[i] == "--version" ? Command::Version : Command::Help;
+            return Outcome::success();
+        }
         if (args[i] == "--password") {
             if (i + 1 == args.size()) return usage("--password needs a value");
             line.password = args[++i];

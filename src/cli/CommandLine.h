@@ -6,7 +6,7 @@
 
 #include "cli/Outcome.h"
 
-enum class Command { Info, Dump, Export, Resave };
+enum class Command { Info, Dump, Export, Resave, Help, Version };
 
 struct CommandLine {
     Command command = Command::Info;
@@ -17,4 +17,9 @@ struct CommandLine {
 // Usage failures carry the usage text.
 Outcome parseCommandLine(const std::vector<std::string>& args, CommandLine& line);
 
+// The variable a script gives the catalogue password in, unseen by other users.
+inline constexpr const char* kPasswordVariable = "LUMIDEX_PASSWORD";
+
 extern const char* const kUsage;
+// What --help prints: the usage and where the password can come from.
+extern const char* const kHelp;

@@ -7,7 +7,9 @@
 #include "cli/Info.h"
 #include "cli/OpenedFile.h"
 #include "cli/Resave.h"
+#include "core/AppIdentity.h"
 #include "core/Cp1250.h"
+#include "mainwindow/VersionInfo.h"
 
 namespace {
 
@@ -18,10 +20,19 @@ Outcome written(std::ostream& out) {
 
 }  // namespace
 
-Outcome runCommand(const CommandLine& line, std::ostream& out) {
+Outcome runCommand(const CommandLine& line, std::ostream& out, const PasswordAsker& askPassword) {
+    if (line.command == Command::Help) {
+        out << kUsage << "\n\n" << kHelp << '\n';
+        return written(out);
+    }
+    if (line.command == Command::Version) {
+        const VersionInfo version{{}, app::kVersionMajor, app::kVersionMinor, {}};
+        out << "lumidex-cli " << version.dotted().view() << '\n';
+        return written(out);
+    }
     const auto password = cp1250::fromUtf8(line.password.value_or(""));
-    if (!password) return Outcome::failure(ExitCode::Usage, "the password holds characters Windows-1250 cannot");
-    CliServices services(line.command == Command::Resave);
+    if (!password) return Outcome::failure(ExitCode::Usage, kPasswordNotCp1250);
+    CliServices services(line.command == Command::Resave, askPassword);
     const std::filesystem::path file = line.files.front();
 
     switch (line.command) {
@@ -50,6 +61,9 @@ Outcome runCommand(const CommandLine& line, std::ostream& out) {
             return withOpenedFile(file, *password, services,
                                   [&](const FileHeader&, auto& content) { return resave(content, target, services); });
         }
+        case Command::Help:
+        case Command::Version:
+            break;
     }
     return Outcome::failure(ExitCode::Usage, kUsage);
 }

@@ -5,6 +5,7 @@
 
 #include "contacts/ContactsStorage.h"
 #include "core/ByteStream.h"
+#include "core/Cp1250.h"
 #include "core/PathText.h"
 #include "document/CatalogueFile.h"
 
@@ -16,9 +17,7 @@ Outcome damaged(const fs::path& path, std::string_view kind) {
     return Outcome::failure(ExitCode::Damaged, path.string() + ": damaged " + std::string(kind) + " file");
 }
 
-}  // namespace
-
-Outcome loadCatalogue(const fs::path& path, const TNString& password, CliServices& services, CatalogueDocument& doc) {
+Outcome readCatalogue(const fs::path& path, const TNString& password, CliServices& services, CatalogueDocument& doc) {
     FileInput in;
     if (!in.open(path)) return Outcome::failure(ExitCode::Unreadable, path.string() + ": cannot be read");
     FieldReader r(in);
@@ -32,12 +31,27 @@ Outcome loadCatalogue(const fs::path& path, const TNString& password, CliService
         case catalogue_file::ReadResult::WrongPassword:
             return Outcome::failure(
                 ExitCode::WrongPassword,
-                path.string() + (password.empty() ? ": the catalogue is protected; give its password with --password"
+                path.string() + (password.empty() ? ": the catalogue is protected; give its password in "
+                                                    "LUMIDEX_PASSWORD or on a terminal"
                                                   : ": wrong password"));
         case catalogue_file::ReadResult::Damaged:
             break;
     }
     return damaged(path, "catalogue");
+}
+
+}  // namespace
+
+const char* const kPasswordNotCp1250 = "the password holds characters Windows-1250 cannot";
+
+Outcome loadCatalogue(const fs::path& path, const TNString& password, CliServices& services, CatalogueDocument& doc) {
+    const Outcome loaded = readCatalogue(path, password, services, doc);
+    if (loaded.code != ExitCode::WrongPassword || !password.empty() || !services.askPassword) return loaded;
+    const auto typed = services.askPassword(path.string());
+    if (!typed || typed->empty()) return loaded;
+    const auto typedText = cp1250::fromUtf8(*typed);
+    if (!typedText) return Outcome::failure(ExitCode::Usage, kPasswordNotCp1250);
+    return readCatalogue(path, *typedText, services, doc);
 }
 
 Outcome loadContacts(const fs::path& path, CliServices& services, TNSetup& settings, TNKontakty& contacts) {

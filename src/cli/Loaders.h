@@ -13,8 +13,10 @@
 // Each loader reads a file already known to be of its kind; a failure is told as the
 // tool's outcome. They read as the program does, conversions of older forms included.
 
+// Without a password, a protected catalogue's password is asked for once when someone can be asked.
 Outcome loadCatalogue(const std::filesystem::path& path, const TNString& password, CliServices& services,
                       CatalogueDocument& doc);
+extern const char* const kPasswordNotCp1250;
 // The settings are only what opening a contacts file reads and writes.
 Outcome loadContacts(const std::filesystem::path& path, CliServices& services, TNSetup& settings, TNKontakty& contacts);
 Outcome loadSettings(const std::filesystem::path& path, TNSetup& setup);

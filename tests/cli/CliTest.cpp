@@ -7,6 +7,7 @@
 #include "catalogue/MediaEnums.h"
 #include "cli/CliFiles.h"
 #include "cli/CliRunner.h"
+#include "cli/TerminalRunner.h"
 #include "core/TNSetup.h"
 #include "support/CaseName.h"
 #include "users/AesGcmSecretProtector.h"
@@ -139,17 +140,22 @@ TEST_F(CliTest, ProtectedCatalogueNeedsItsPasswordAndNeverShowsTheVerifier) {
 
     struct Case {
         std::vector<std::string> passwordArgs;
+        std::vector<std::string> environment;
         int exitCode;
     };
     const std::vector<Case> cases = {
-        {{}, 5},
-        {{"--password", "spatne"}, 5},
-        {{"--password", "heslíčko"}, 0},
+        {{}, {}, 5},
+        {{"--password", "spatne"}, {}, 5},
+        {{"--password", "heslíčko"}, {}, 0},
+        {{}, {"LUMIDEX_PASSWORD=heslíčko"}, 0},
+        {{}, {"LUMIDEX_PASSWORD=spatne"}, 5},
+        {{}, {"LUMIDEX_PASSWORD="}, 5},
+        {{"--password", "heslíčko"}, {"LUMIDEX_PASSWORD=spatne"}, 0},  // the argument wins
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = c.passwordArgs;
         args.insert(args.end(), {"dump", path.string()});
-        const CliRun run = runCli(tmp, args);
+        const CliRun run = runCli(tmp, args, c.environment);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
         EXPECT_EQ(run.out.find("pbkdf2"), std::string::npos);
         EXPECT_EQ(run.out.find("Verifier"), std::string::npos);
@@ -157,6 +163,52 @@ TEST_F(CliTest, ProtectedCatalogueNeedsItsPasswordAndNeverShowsTheVerifier) {
             EXPECT_NE(run.out.find(R"("passwordProtected": true)"), std::string::npos);
         else
             EXPECT_NE(run.err.find("password"), std::string::npos) << run.err;
+    }
+}
+
+TEST_F(CliTest, OnATerminalThePasswordIsAskedForWithoutEcho) {
+    CatalogueDocument doc(clock, order);
+    fillSample(doc);
+    doc.list.passwordProtected = true;
+    doc.list.passwordVerifier = verifier.make(cz("heslíčko"));
+    const fs::path path = tmp / "protected.dtb";
+    writeCatalogue(path, doc);
+
+    struct Case {
+        std::string typed;
+        int exitCode;
+    };
+    for (const Case& c : std::vector<Case>{{"heslíčko", 0}, {"spatne", 5}}) {
+        const TerminalRun run = runCliOnTerminal(tmp, {"info", path.string()}, "Password for ", c.typed);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.shown;
+        EXPECT_NE(run.shown.find("Password for " + path.string() + ": "), std::string::npos) << run.shown;
+        EXPECT_EQ(run.shown.find(c.typed), std::string::npos) << "echoed: " << run.shown;
+        EXPECT_EQ(run.shown.find("passwordProtected: yes") != std::string::npos, c.exitCode == 0) << run.shown;
+    }
+    // Nothing is asked of an open catalogue.
+    const TerminalRun open = runCliOnTerminal(tmp, {"info", sampleCatalogue().string()}, "", "");
+    EXPECT_EQ(open.exitCode, 0) << open.shown;
+    EXPECT_EQ(open.shown.find("Password"), std::string::npos) << open.shown;
+}
+
+// ---- help and version ----
+
+TEST_F(CliTest, HelpAndVersionPrintAndSucceed) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {{"--help"}, "usage: lumidex-cli"},
+        {{"-h"}, "LUMIDEX_PASSWORD"},
+        {{"info", "--help"}, "export --csv FILE"},
+        {{"--version"}, "lumidex-cli 1.09\n"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = runCli(tmp, c.args);
+        EXPECT_EQ(run.exitCode, 0) << c.args.front() << ": " << run.err;
+        EXPECT_NE(run.out.find(c.expected), std::string::npos) << run.out;
+        EXPECT_TRUE(run.err.empty()) << run.err;
     }
 }
 

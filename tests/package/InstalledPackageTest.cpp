@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "catalogue/MediaEnums.h"
+#include "cli/CliFiles.h"
+#include "core/InstalledCopy.h"
+
+// The Debian package made from this build tree, unpacked into a fresh root as dpkg would
+// install it: what it holds, what it depends on, and that its programs run from there.
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool onPath(const std::string& tool) { return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0; }
+
+// Runs a shell command with its output in log; the exit code, or -1.
+int run(const std::string& command, const fs::path& log) {
+    const int status = std::system((command + " >'" + log.string() + "' 2>&1").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class InstalledPackageTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!onPath("dpkg-deb") || !onPath("dpkg-shlibdeps") || !onPath("file"))
+            GTEST_SKIP() << "the Debian package tools (dpkg-dev, file) are not installed";
+        ASSERT_TRUE(tmp.ok());
+        const fs::path out = tmp / "out";
+        ASSERT_EQ(run("'" LUMIDEX_CPACK "' -G DEB --config '" LUMIDEX_BUILD_DIR "/CPackConfig.cmake' -B '" +
+                          out.string() + "'",
+                      tmp / "cpack.log"),
+                  0)
+            << readFileBytes(tmp / "cpack.log");
+        for (const auto& e : fs::directory_iterator(out))
+            if (e.path().extension() == ".deb") package = e.path();
+        ASSERT_FALSE(package.empty()) << readFileBytes(tmp / "cpack.log");
+        ASSERT_EQ(run("dpkg-deb -x '" + package.string() + "' '" + root.string() + "'", tmp / "x.log"), 0)
+            << readFileBytes(tmp / "x.log");
+    }
+
+    void checkDesktopFiles();
+
+    std::string tool(const std::string& command) {
+        const int code = run(command, tmp / "tool.log");
+        return "exit " + std::to_string(code) + "\n" + readFileBytes(tmp / "tool.log");
+    }
+
+    TempFolder tmp;
+    fs::path package;
+    fs::path root = tmp / "root";
+};
+
+TEST_F(InstalledPackageTest, InstallsIntoAFreshRootAndRunsFromThere) {
+    const fs::path folder = root / "usr/lib/lumidex";
+    std::vector<std::string> files = {"usr/lib/lumidex/lumidex-cli", "usr/lib/lumidex/znaky.dat",
+                                      "usr/lib/lumidex/neni.bmp", "usr/share/man/man1/lumidex-cli.1.gz",
+                                      "usr/share/doc/lumidex/copyright"};
+    if (LUMIDEX_WITH_GUI)
+        files.insert(files.end(), {"usr/lib/lumidex/lumidex", "usr/bin/lumidex",
+                                   "usr/share/applications/org.example.lumidex.Lumidex.desktop",
+                                   "usr/share/metainfo/org.example.lumidex.Lumidex.metainfo.xml",
+                                   "usr/share/icons/hicolor/scalable/apps/org.example.lumidex.Lumidex.svg",
+                                   "usr/share/icons/hicolor/48x48/apps/org.example.lumidex.Lumidex.png",
+                                   "usr/share/icons/hicolor/256x256/apps/org.example.lumidex.Lumidex.png"});
+    for (const std::string& f : files) EXPECT_TRUE(fs::exists(root / f)) << f;
+    EXPECT_TRUE(fs::is_symlink(root / "usr/bin/lumidex-cli"));
+    EXPECT_TRUE(isInstalledCopy(folder)) << "the program folder must tell that it belongs to the system";
+
+    // Dependencies come from the linked libraries, and Qt's Czech texts are one of them.
+    const std::string control = tool("dpkg-deb --field '" + package.string() + "' Depends");
+    for (const char* dependency : {"libc6", "libssl3", "qt6-translations-l10n"})
+        EXPECT_NE(control.find(dependency), std::string::npos) << control;
+    if (LUMIDEX_WITH_GUI) {
+        EXPECT_NE(control.find("libqt6widgets6"), std::string::npos) << control;
+    }
+
+    // The installed tool finds the files beside it through the link and reads a catalogue.
+    FixedClock clock{LocalTime{}};
+    CharacterOrder order;
+    CatalogueDocument doc(clock, order);
+    doc.makeNew();
+    doc.list.record(doc.list.addRecord(media_enums::kKniha)).Nazev = cz("Babička");
+    writeCatalogue(tmp / "katalog.dtb", doc);
+    const std::string info =
+        tool("'" + (root / "usr/bin/lumidex-cli").string() + "' info '" + (tmp / "katalog.dtb").string() + "'");
+    EXPECT_NE(info.find("exit 0\nkind: catalogue"), std::string::npos) << info;
+    EXPECT_NE(info.find("records: 1"), std::string::npos) << info;
+    EXPECT_NE(tool("'" + (root / "usr/bin/lumidex-cli").string() + "' --version").find("exit 0\nlumidex-cli 1.09"),
+              std::string::npos);
+
+    if (LUMIDEX_WITH_GUI) checkDesktopFiles();
+}
+
+// The desktop entry and the AppStream metadata as installed pass their validators.
+void InstalledPackageTest::checkDesktopFiles() {
+    struct Check {
+        std::string tool;
+        std::string arguments;
+        std::string file;
+    };
+    const std::vector<Check> checks = {
+        {"desktop-file-validate", "", "usr/share/applications/org.example.lumidex.Lumidex.desktop"},
+        {"appstreamcli", "validate --no-net", "usr/share/metainfo/org.example.lumidex.Lumidex.metainfo.xml"},
+    };
+    for (const Check& c : checks) {
+        if (!onPath(c.tool)) {
+            std::cout << c.tool << " is not installed; " << c.file << " is not validated\n";
+            continue;
+        }
+        const std::string result = tool(c.tool + " " + c.arguments + " '" + (root / c.file).string() + "'");
+        EXPECT_TRUE(result.starts_with("exit 0\n")) << result;
+        if (c.tool == "desktop-file-validate") {
+            EXPECT_EQ(result, "exit 0\n") << "warnings count too";
+        }
+    }
+}
+
+}  // namespace
