@@ -54,10 +54,14 @@ namespace {
 
 TEST_F(OnlineLinkTest, AtMostOneUpdateDownloadRunsPerRun) {
     objects->setup.setText("AdresaServeru", TNString("http://127.0.0.1:9"), setupType::Text);
+    const auto* marker = window.statusPanels().findChild<QLabel*>("labelStatusOnlineUpdate");
+    ASSERT_NE(marker, nullptr);
     EXPECT_TRUE(link.startUpdate(110));
+    EXPECT_FALSE(marker->isHidden());
     EXPECT_FALSE(link.startUpdate(110));
     link.stop();  // waits for the download, which found no server
-    QCoreApplication::processEvents();
+    platform.runPosted();
+    EXPECT_TRUE(marker->isHidden());
     EXPECT_EQ(objects->global.Informace.count(), 0);
     EXPECT_TRUE(platform.messages.empty());
 }

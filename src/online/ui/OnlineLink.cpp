@@ -67,6 +67,7 @@ bool OnlineLink::startUpdate(int32_t) {
     if (updateStarted_ || o_.global.quit || !updateFiles::programFolderWritable(o_.common.programFolder()))
         return false;
     updateStarted_ = true;
+    window_.statusPanels().setUpdateMarkerVisible(true);
     update_ = std::jthread([this, settings = ServerConnectionSettings::fromSetup(o_.setup)] { runUpdate(settings); });
     return true;
 }
@@ -81,6 +82,7 @@ void OnlineLink::runUpdate(ServerConnectionSettings settings) {
     const std::weak_ptr<OnlineResults> alive = results_;
     o_.platform.runOnUiThread([this, alive, outcome] {
         if (!alive.lock()) return;
+        window_.statusPanels().setUpdateMarkerVisible(false);
         if (outcome.kind == update::Outcome::ServerError) {
             o_.platform.messageBox(outcome.message, cz("Chyba Automatické aktualizace"), Platform::Buttons::Ok,
                                    Platform::Icon::Error);
