@@ -62,6 +62,8 @@ int main(int argc, char** argv) {
     CurlHttpClient http;
     OnlineLink online(window, objects, http);
     window.setServices(&online);
+    // After a log-in the worker asks for the birthday check; it runs on this thread.
+    online.setBirthdayCheck([&window] { window.checkBirthdays(); });
     DialogHost dialogs(window, objects);
     registerInformationPages(dialogs.pages());
     registerRecordEditorPages(dialogs.pages());

@@ -55,29 +55,25 @@ TEST(WebData, FindTakesTheFirstMatchFromTheStart) {
     EXPECT_EQ(data.find("B", 99), -1);
 }
 
-// Four times the body costs linear parsing four times the time and quadratic parsing
-// sixteen times. Caches make a large body dearer per byte whatever it holds, so each body
-// of '[' is measured against plain text of its size: that share stays put when parsing
-// is linear (up to three times on this busy machine, measured) and would grow fourfold when
-// quadratic. The four bodies take turns, and the shortest of nine runs counts, to keep
-// other work on the machine out of it.
+// Four times the body costs linear parsing about four times the time and quadratic parsing
+// sixteen times; the bound between them leaves room for caches and a busy machine. The
+// shortest of nine runs counts, to keep other work on the machine out of it.
 TEST(WebData, ParsesBracketsInLinearTime) {
-    const std::string bodies[] = {std::string(256 * 1024, '['), std::string(256 * 1024, 'a'),
-                                  std::string(1024 * 1024, '['), std::string(1024 * 1024, 'a')};
-    double best[4] = {1e30, 1e30, 1e30, 1e30};
-    for (int run = 0; run < 9; ++run) {
-        for (int i = 0; i < 4; ++i) {
+    const std::string quarter(256 * 1024, '['), whole(1024 * 1024, '[');
+    const auto fastest = [](const std::string& body) {
+        double best = 1e30;
+        for (int run = 0; run < 9; ++run) {
             TNWebData data;
             const auto start = std::chrono::steady_clock::now();
-            data.parse(bodies[i]);
-            const auto took = static_cast<double>((std::chrono::steady_clock::now() - start).count());
-            best[i] = std::min(best[i], std::max(1.0, took));
+            data.parse(body);
+            best = std::min(best, std::max(1.0, static_cast<double>((std::chrono::steady_clock::now() - start).count())));
             EXPECT_EQ(data.count(), 0);
         }
-    }
-    const double quarterShare = best[0] / best[1];
-    const double wholeShare = best[2] / best[3];
-    EXPECT_LT(wholeShare / quarterShare, 3.5) << quarterShare << " " << wholeShare;
+        return best;
+    };
+    const double quarterTime = fastest(quarter);
+    const double wholeTime = fastest(whole);
+    EXPECT_LT(wholeTime / quarterTime, 9.0) << quarterTime << " " << wholeTime;
 }
 
 }  // namespace
