@@ -42,6 +42,8 @@ public:
 
     // Information bar: index, or -2 for the newest message.
     void showInformation(int32_t index);
+    // At start-up, once the catalogue is open: how many loans are past their due day.
+    void announceOverdueLoans();
 
     // "Konec": the save questions, then closing.
     void konec();
