@@ -38,6 +38,7 @@ LoansOverviewPage::LoansOverviewPage(PageContext& context)
     header_->setHighlightSections(false);
     header_->setStretchLastSection(false);
     header_->setContextMenuPolicy(Qt::CustomContextMenu);
+    header_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     list_->setModel(model_);
     delegate_ = new LoansOverviewDelegate(*list_, *header_, *model_, context.objects.clock);
     list_->setItemDelegate(delegate_);
