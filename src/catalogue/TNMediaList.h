@@ -91,6 +91,8 @@ public:
     void assignMissingIdentifiers();
 
     void markChanged(bool views, bool modifiedToo);
+    // "Now" for whatever shows the catalogue as of today (overdue loans).
+    const Clock& clock() const { return clock_; }
     void markSaved() { modified = false; }
 
     // True when the label is empty or no record other than the one being edited

@@ -9,6 +9,9 @@
 
 // A loan not returned whose due day has passed is overdue; days are compared, never times.
 
+// The overview's kind argument that opens it sorted by the due date, earliest first.
+inline constexpr int32_t kOverviewSortedByDueDate = 1;
+
 // Days from the due day to today for an overdue loan, else 0.
 int32_t overdueDays(const TNMediaPujcka& loan, const TNDatumCas& today);
 int32_t overdueDays(const TNMediaPujcka& loan, const Clock& clock);

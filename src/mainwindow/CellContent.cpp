@@ -3,6 +3,7 @@
 #include <string>
 
 #include "catalogue/MediaEnums.h"
+#include "lending/LoanOverdue.h"
 #include "mainwindow/ColumnFields.h"
 #include "mainwindow/ListTexts.h"
 
@@ -94,8 +95,23 @@ bool repairLoanState(TNMediaItem& record, const TNMediaPujcky& loans) {
     return true;
 }
 
-CellContent paintedCellContent(const TNSloupec& column, TNMediaItem& record, const TNMediaPujcky& loans) {
+CellContent shownCellContent(const TNSloupec& column, const TNMediaItem& record, const TNMediaPujcky& loans,
+                             const TNDatumCas& today) {
+    CellContent cell = cellContent(column, record, loans);
+    const auto kind = column.kind();
+    if (kind != ColumnKind::Pujceno && kind != ColumnKind::Pujceno2) return cell;
+    const TNMediaPujcka* loan = activeLoan(record, loans);
+    cell.overdueDays = loan ? overdueDays(*loan, today) : 0;
+    if (cell.overdueDays > 0) {
+        TNString& last = cell.line2.empty() ? cell.line1 : cell.line2;
+        last = std::string(last.view()) + std::string(overdueSuffix(cell.overdueDays).view());
+    }
+    return cell;
+}
+
+CellContent paintedCellContent(const TNSloupec& column, TNMediaItem& record, const TNMediaPujcky& loans,
+                               const TNDatumCas& today) {
     const auto kind = column.kind();
     if (kind == ColumnKind::Pujceno || kind == ColumnKind::Pujceno2) repairLoanState(record, loans);
-    return cellContent(column, record, loans);
+    return shownCellContent(column, record, loans, today);
 }

@@ -17,6 +17,8 @@ struct CellContent {
     bool bold = false;  // line 1 only
     Picture picture = Picture::None;
     int32_t kind = 0;  // the record kind whose icon KindIcon shows
+    // A loan past its due day: the days, added to the last line and painted in their colour.
+    int32_t overdueDays = 0;
 
     friend bool operator==(const CellContent&, const CellContent&) = default;
 };
@@ -29,5 +31,11 @@ CellContent cellContent(const TNSloupec& column, const TNMediaItem& record, cons
 // being lent. True when the record was changed.
 bool repairLoanState(TNMediaItem& record, const TNMediaPujcky& loans);
 
+// The cell as the list shows it on the day `today`: a loan column of a record whose loan is
+// overdue tells by how many days.
+CellContent shownCellContent(const TNSloupec& column, const TNMediaItem& record, const TNMediaPujcky& loans,
+                             const TNDatumCas& today);
+
 // The cell as the list paints it: the loan columns repair the record first.
-CellContent paintedCellContent(const TNSloupec& column, TNMediaItem& record, const TNMediaPujcky& loans);
+CellContent paintedCellContent(const TNSloupec& column, TNMediaItem& record, const TNMediaPujcky& loans,
+                               const TNDatumCas& today);

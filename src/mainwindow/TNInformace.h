@@ -7,7 +7,7 @@
 
 // One message waiting in the information bar; its type says what a click on it does.
 struct TNInformace {
-    enum Type : uint32_t { NewVersion = 0, Birthday = 1, News = 4, UpdateDownloaded = 6 };
+    enum Type : uint32_t { NewVersion = 0, Birthday = 1, News = 4, UpdateDownloaded = 6, OverdueLoans = 7 };
 
     uint32_t type = NewVersion;
     int32_t value = 0;  // argument of the click action (a birthday's contact index)

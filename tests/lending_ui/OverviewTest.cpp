@@ -1,5 +1,6 @@
 #include <QHeaderView>
 
+#include "lending/LoanOverdue.h"
 #include "lending/ui/LoansOverviewPage.h"
 #include "lending_ui/LendingFixture.h"
 
@@ -77,7 +78,7 @@ TEST_F(Overview, OpensWithTheDefaultsEveryTimeAndSortsByAClickedSection) {
         EXPECT_EQ(page(d).header()->sectionSize(1), 185);
         EXPECT_EQ(shownNames(d), (std::vector<std::string>{"Adam", "Bára", "Cyril"}));
     });
-    openActive("Pujcky", LoansOverviewPage::kSortedByDueDate, 0, [&](TfrmUnidlg& d) {
+    openActive("Pujcky", kOverviewSortedByDueDate, 0, [&](TfrmUnidlg& d) {
         EXPECT_EQ(shownNames(d), (std::vector<std::string>{"Cyril", "Adam", "Bára"}));
         EXPECT_EQ(headerCaptions(d)[3], QStringLiteral("Má vrátit+"));
     });

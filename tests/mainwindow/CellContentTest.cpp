@@ -162,10 +162,10 @@ TEST_F(LentRecord, DeletedLoanRepairsTheRecordWhenPainted) {
     loans.removeMarked();
 
     // Other columns leave the record as it is.
-    EXPECT_EQ(line1(paintedCellContent(column("slNazev"), m, loans)), "Pelíšky");
+    EXPECT_EQ(line1(paintedCellContent(column("slNazev"), m, loans, TNDatumCas{})), "Pelíšky");
     EXPECT_TRUE(m.Pujceno);
 
-    EXPECT_EQ(line1(paintedCellContent(column("slPujceno2"), m, loans)), "NE");
+    EXPECT_EQ(line1(paintedCellContent(column("slPujceno2"), m, loans, TNDatumCas{})), "NE");
     EXPECT_FALSE(m.Pujceno);
     EXPECT_EQ(m.IDPujcky, -1);
     EXPECT_EQ(line1(cellContent(column("slPujcujici"), m, loans)), "");

@@ -38,6 +38,7 @@ LoansOverviewPage::LoansOverviewPage(PageContext& context)
     header_->setHighlightSections(false);
     header_->setStretchLastSection(false);
     header_->setContextMenuPolicy(Qt::CustomContextMenu);
+    header_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     list_->setModel(model_);
     delegate_ = new LoansOverviewDelegate(*list_, *header_, *model_, context.objects.clock);
     list_->setItemDelegate(delegate_);
@@ -89,7 +90,7 @@ TNMediaPujcky& LoansOverviewPage::loans() const { return context().objects.docum
 bool LoansOverviewPage::prepare() {
     TNMediaPujcky& l = loans();
     if (!l.defaultOverviewColumns()) return false;
-    if (context().kind == kSortedByDueDate) {
+    if (context().kind == kOverviewSortedByDueDate) {
         for (int32_t i = 0; i < l.overviewColumns.count(); ++i) l.overviewColumns[i].sortedBy = false;
         if (const int32_t due = l.overviewColumns.indexOf("slMaVratitDne"); due >= 0) {
             l.overviewColumns[due].sortedBy = true;

@@ -11,13 +11,11 @@
 #include "lending/ui/LoansOverviewModel.h"
 
 // "Pujcky": every loan of the catalogue in owner-drawn rows under a sortable header, with the
-// commands to edit and delete them. Opened with kind 1 it is sorted by the due date.
+// commands to edit and delete them. Opened with kOverviewSortedByDueDate it is sorted by the due
+// date.
 class LoansOverviewPage : public DialogPage {
     Q_OBJECT
 public:
-    // The kind argument that opens the overview sorted by the due date, earliest first.
-    static constexpr int32_t kSortedByDueDate = 1;
-
     explicit LoansOverviewPage(PageContext& context);
 
     bool prepare() override;

@@ -68,7 +68,9 @@ void CatalogueListDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     }
     const Colours colours = cellColours(marked, focused, column->sortedBy);
     painter->fillRect(cell, colours.back);
-    const CellContent content = paintedCellContent(*column, *record, model_.tabs().document().loans);
+    TNDatumCas today;
+    today.setDate(model_.tabs().document().list.clock().now());
+    const CellContent content = paintedCellContent(*column, *record, model_.tabs().document().loans, today);
     if (content.picture == CellContent::Picture::KindIcon) {
         const QPixmap& icon = kindIcon(content.kind);
         if (!icon.isNull()) painter->drawPixmap(cell.x() + 2, cell.y() + 3, icon);
@@ -80,7 +82,7 @@ void CatalogueListDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
             painter->drawImage(cell.x() + 4, cell.y() + 2, image);
         }
     }
-    painter->setPen(colours.text);
+    painter->setPen(content.overdueDays > 0 && !marked ? kOverdueText : colours.text);
     drawLine(*painter, cell, 2, content.line1, content.bold, column->alignLeft);
     drawLine(*painter, cell, lineHeight_ + 2, content.line2, false, column->alignLeft);
     painter->setPen(kUnfocusedSelection);

@@ -32,7 +32,10 @@ QVariant CatalogueListModel::data(const QModelIndex& index, int role) const {
     const TNSloupec* c = column(index.column());
     const TNMediaItem* m = record(index.row());
     if (!c || !m) return {};
-    const CellContent cell = cellContent(*c, *m, tabs_.document().loans);
+    const TNMediaList& list = tabs_.document().list;
+    TNDatumCas today;
+    today.setDate(list.clock().now());
+    const CellContent cell = shownCellContent(*c, *m, tabs_.document().loans, today);
     if (role == Qt::DecorationRole)
         return cell.picture == CellContent::Picture::KindIcon && !kindIcon(cell.kind).isNull()
                    ? QVariant(kindIcon(cell.kind))

@@ -9,6 +9,7 @@
 #include "core/AppIdentity.h"
 #include "core/Cp1250.h"
 #include "core/platform/qt/QtText.h"
+#include "lending/LoanOverdue.h"
 #include "mainwindow/PreviewTexts.h"
 #include "mainwindow/StartupSteps.h"
 #include "mainwindow/WebAddress.h"
@@ -41,6 +42,7 @@ TfrmMain::TfrmMain(ProgramObjects& objects, QWidget* parent) : QMainWindow(paren
 
     AktivujNastaveni();
     startTimers();
+    announceOverdueLoans();
     o_.setup.setInt("PocetSpusteni", o_.setup.getInt("PocetSpusteni") + 1, setupType::LargeInt);
 }
 
@@ -314,9 +316,21 @@ void TfrmMain::informationClicked(uint32_t type, int32_t value) {
             // The message names the contact by id; one deleted meanwhile opens nothing.
             if (const int32_t at = o_.contacts.findById(value); at >= 0) UniDialog("Narozeniny", 0, at);
             break;
+        case TNInformace::OverdueLoans:
+            UniDialog("Pujcky", kOverviewSortedByDueDate, 0);
+            rebuildHeaderAndList();
+            break;
         default:
             break;
     }
+}
+
+void TfrmMain::announceOverdueLoans() {
+    const int32_t overdue = overdueLoanCount(o_.document.loans, o_.clock);
+    if (overdue == 0) return;
+    showInformation(o_.global.addInformation(overdueLoansText(overdue),
+                                             cz("Kliknutím otevřete přehled půjček seřazený podle data vrácení"), true,
+                                             overdue, TNInformace::OverdueLoans));
 }
 
 void TfrmMain::openAddress(const TNString& address, bool addReferrer) {

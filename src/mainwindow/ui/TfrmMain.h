@@ -50,6 +50,8 @@ public:
     // today yet. Runs at start-up, on the first tick of each new day and when the online
     // worker asks for it after a log-in.
     void checkBirthdays();
+    // At start-up, once the catalogue is open: how many loans are past their due day.
+    void announceOverdueLoans();
 
     // "Konec": the save questions, then closing.
     void konec();
