@@ -4,6 +4,7 @@
 #include "backup/InstallationSwitches.h"
 #include "backup/commands/PortableSwitch.h"
 #include "contacts/ContactsStorage.h"
+#include "core/InstalledCopy.h"
 
 namespace {
 
@@ -39,6 +40,15 @@ TEST_F(SafetyCopiesTest, SwitchingOnMovesTheDataFilesBesideTheProgram) {
     ASSERT_TRUE(save(toPath(o.document.list.fileName)));
     EXPECT_TRUE(std::filesystem::exists(account / "lmdx1.lumidex.dtb"));
     EXPECT_TRUE(std::filesystem::exists(catalogue));
+}
+
+TEST_F(SafetyCopiesTest, AnInstalledCopyRefusesPortableMode) {
+    writeFileBytes(programFolder() / kInstalledMarker, "");
+    EXPECT_FALSE(backup_commands::switchPortableMode(o));
+    EXPECT_FALSE(std::filesystem::exists(programFolder() / installation::kPortableFile));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].caption, "Podpora přenosných flash disků");
+    EXPECT_EQ(platform.messages[0].icon, Platform::Icon::Information);
 }
 
 TEST_F(SafetyCopiesTest, AFileAlreadyAtTheNewPlaceIsKeptAsideBeforeTheNextSaveReplacesIt) {

@@ -57,15 +57,3 @@ inline std::vector<std::string> rowTexts(const QListWidget* list) {
 inline void clickRow(QListWidget* list, int row, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseClick(list->viewport(), button, {}, list->visualItemRect(list->item(row)).center());
 }
-
-inline void click(const QWidget& root, const char* button) {
-    auto* found = root.findChild<QPushButton*>(button);
-    ASSERT_NE(found, nullptr) << button;
-    QTest::mouseClick(found, Qt::LeftButton);
-}
-
-// The user picks an item of a combo box.
-inline void choose(QComboBox* combo, int item) {
-    combo->setCurrentIndex(item);
-    emit combo->activated(item);
-}

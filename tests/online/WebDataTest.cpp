@@ -66,7 +66,8 @@ TEST(WebData, ParsesBracketsInLinearTime) {
             TNWebData data;
             const auto start = std::chrono::steady_clock::now();
             data.parse(body);
-            best = std::min(best, std::max(1.0, static_cast<double>((std::chrono::steady_clock::now() - start).count())));
+            best =
+                std::min(best, std::max(1.0, static_cast<double>((std::chrono::steady_clock::now() - start).count())));
             EXPECT_EQ(data.count(), 0);
         }
         return best;

@@ -8,6 +8,7 @@
 #include "catalogue/CatalogueCoverFiles.h"
 #include "catalogue/CoversFolder.h"
 #include "core/Cp1250.h"
+#include "core/InstalledCopy.h"
 #include "core/PathText.h"
 #include "core/TNSetupItem.h"
 #include "users/AccountFolders.h"
@@ -93,6 +94,13 @@ void moveDataFiles(ProgramObjects& o, const fs::path& previousCovers) {
 }  // namespace
 
 bool switchPortableMode(ProgramObjects& o) {
+    // An installed copy's folder belongs to the system; the data stay with the user.
+    if (!o.locations.portable() && isInstalledCopy(o.locations.programFolder())) {
+        o.platform.messageBox(cz("Tato kopie programu je nainstalována v systémové složce, do které se nezapisuje.\n"
+                                 "Podporu flash disku lze zapnout jen u kopie programu uložené na flash disku."),
+                              cz("Podpora přenosných flash disků"), Platform::Buttons::Ok, Platform::Icon::Information);
+        return false;
+    }
     const fs::path previousCovers =
         coversFolder(o.document.list.fileName, o.common.dataFolder(), o.locations.portable());
     bool complete = false;
