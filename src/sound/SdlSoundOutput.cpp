@@ -23,11 +23,11 @@ public:
         if (!ready_ || wavImage.empty() || wavImage.size() > INT_MAX) return;
         SDL_RWops* memory = SDL_RWFromConstMem(wavImage.data(), static_cast<int>(wavImage.size()));
         if (!memory) return;
-        SDL_AudioSpec spec{};
+        SDL_AudioSpec audio{};
         Uint8* samples = nullptr;
         Uint32 length = 0;
-        if (!SDL_LoadWAV_RW(memory, 1, &spec, &samples, &length)) return;
-        if (openFor(spec)) {
+        if (!SDL_LoadWAV_RW(memory, 1, &audio, &samples, &length)) return;
+        if (openFor(audio)) {
             SDL_ClearQueuedAudio(device_);
             SDL_QueueAudio(device_, samples, length);
             SDL_PauseAudioDevice(device_, 0);
@@ -37,16 +37,16 @@ public:
 
 private:
     // A device in the sound's own format, so the samples are queued as they are.
-    bool openFor(const SDL_AudioSpec& spec) {
-        if (device_ != 0 && spec.freq == open_.freq && spec.format == open_.format && spec.channels == open_.channels)
+    bool openFor(const SDL_AudioSpec& audio) {
+        if (device_ != 0 && audio.freq == open_.freq && audio.format == open_.format && audio.channels == open_.channels)
             return true;
         if (device_ != 0) SDL_CloseAudioDevice(device_);
-        SDL_AudioSpec wanted = spec;
+        SDL_AudioSpec wanted = audio;
         wanted.samples = 1024;
         wanted.callback = nullptr;
         wanted.userdata = nullptr;
         device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-        open_ = spec;
+        open_ = audio;
         return device_ != 0;
     }
 
