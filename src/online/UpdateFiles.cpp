@@ -9,6 +9,8 @@
 #include <system_error>
 #include <vector>
 
+#include "core/FileHandle.h"
+
 namespace fs = std::filesystem;
 
 namespace updateFiles {
@@ -24,25 +26,6 @@ fs::path withSuffix(const fs::path& path, std::string_view suffix) {
     return out;
 }
 
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    bool close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
 bool writeAll(int fd, const char* data, size_t size) {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
@@ -54,7 +37,7 @@ bool writeAll(int fd, const char* data, size_t size) {
 }
 
 std::optional<std::array<uint8_t, 32>> sha256OfFile(const fs::path& path) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    FileHandle fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) return std::nullopt;
     const std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1) return std::nullopt;
@@ -78,7 +61,7 @@ bool writeBeside(const fs::path& staged, const fs::path& next) {
     if (ec) return false;
     fs::remove(next, ec);
     if (!fs::copy_file(staged, next, fs::copy_options::overwrite_existing, ec)) return false;
-    Fd fd(::open(next.c_str(), O_WRONLY | O_CLOEXEC));
+    FileHandle fd(::open(next.c_str(), O_WRONLY | O_CLOEXEC));
     return fd.get() >= 0 && ::fsync(fd.get()) == 0 && fd.close();
 }
 
@@ -111,7 +94,7 @@ ChunkResult appendChunk(const fs::path& staged, const UpdateFile& file, const Ch
         return ChunkResult::Refused;
     if (chunk.offset != stagedSize(staged) || uint64_t{chunk.offset} + chunk.data.size() > file.size)
         return ChunkResult::Refused;
-    Fd fd(::open(staged.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+    FileHandle fd(::open(staged.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
     if (fd.get() < 0) return ChunkResult::WriteFailed;
     if (!writeAll(fd.get(), chunk.data.data(), chunk.data.size()) || ::fsync(fd.get()) != 0 || !fd.close()) {
         // A partial write is cut back, so the download resumes from whole chunks.

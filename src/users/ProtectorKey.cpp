@@ -10,29 +10,11 @@
 #include <cstdio>
 #include <string>
 
+#include "core/FileHandle.h"
+
 namespace {
 
 constexpr mode_t kPrivateMode = 0600;
-
-class FileHandle {
-public:
-    explicit FileHandle(int fd) : fd_(fd) {}
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    ~FileHandle() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    // Closes now, so a failing close is seen.
-    bool close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
 
 bool readAll(int fd, uint8_t* data, size_t n) {
     size_t done = 0;
