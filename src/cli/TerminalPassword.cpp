@@ -28,7 +28,8 @@ std::optional<std::string> askPasswordOnTerminal(const std::string& file) {
     const auto previousTerminate = std::signal(SIGTERM, restoreAndStop);
     // Echo goes off before the question, so that an answer typed at once is not shown.
     tcsetattr(STDIN_FILENO, TCSANOW, &silent);
-    std::cerr << "Password for " << file << ": " << std::flush;
+    // One write: an answer typed as soon as the question starts must not split it.
+    std::cerr << ("Password for " + file + ": ") << std::flush;
 
     std::string password;
     const bool read = static_cast<bool>(std::getline(std::cin, password));
