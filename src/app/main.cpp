@@ -4,21 +4,23 @@
 #include <exception>
 
 #include "backup/InstallationSwitches.h"
-#include "contacts/ui/AddressBookPages.h"
 #include "backup/ui/BackupPages.h"
+#include "contacts/ui/AddressBookPages.h"
 #include "core/platform/qt/QtPlatform.h"
 #include "core/platform/qt/QtTranslations.h"
 #include "core/platform/qt/SingleInstance.h"
 #include "dialogs/ui/DialogHost.h"
 #include "dialogs/ui/InformationPages.h"
+#include "document/ui/CataloguePages.h"
 #include "editor/ui/RecordEditorPages.h"
-#include "lists/ui/ListPages.h"
 #include "lending/ui/LendingPages.h"
+#include "lists/ui/ListPages.h"
 #include "mainwindow/ProgramObjects.h"
 #include "mainwindow/ui/TfrmMain.h"
 #include "online/CurlHttpClient.h"
 #include "online/ui/OnlineLink.h"
 #include "online/ui/OnlinePages.h"
+#include "users/ui/UserPages.h"
 
 namespace {
 
@@ -57,6 +59,7 @@ int main(int argc, char** argv) {
     SystemClock clock;
     QtPlatform platform;
     ProgramObjects objects(clock, platform, processEnvironment(programFolder, portable));
+    if (!passStartupLogin(objects)) return 0;
 
     TfrmMain window(objects);
     CurlHttpClient http;
@@ -73,6 +76,8 @@ int main(int argc, char** argv) {
     registerBackupPages(dialogs.pages());
     connectBackupCommands(window, objects);
     registerOnlinePages(dialogs.pages(), http);
+    registerUserPages(dialogs.pages());
+    registerCataloguePages(dialogs.pages());
     // The log-in page is still open when it is abandoned: the window closes once it has gone.
     dialogs.setLoginAbandonedHook(
         [&window] { QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection); });

@@ -44,9 +44,13 @@ ReadResult read(CatalogueDocument& doc, FieldReader& r, const TNString& password
 
     uint32_t recordCount = 0;
     switch (list.readHeader(r, version, password, verifier, recordCount)) {
-        case TNMediaList::HeaderResult::WrongPassword:
+        case TNMediaList::HeaderResult::WrongPassword: {
+            // The verifier is kept, so that a password typed later can be checked against it.
+            TNString verifier = std::move(list.passwordVerifier);
             doc.makeNew();
+            list.passwordVerifier = std::move(verifier);
             return ReadResult::WrongPassword;
+        }
         case TNMediaList::HeaderResult::Damaged:
             doc.makeNew();
             return ReadResult::Damaged;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <mutex>
+#include <optional>
 
 #include "catalogue/TNMediaList.h"
 #include "core/CharacterOrder.h"
@@ -25,6 +27,14 @@ struct CatalogueDocument {
 
     TNMediaList list;
     TNMediaPujcky loans;
+    // A protected file whose password was not offered: what to open again once it is given.
+    struct PasswordWanted {
+        TNString path;
+        bool adopt = true;
+        TNString verifier;                // the file's, to check the typed password against
+        std::function<void()> afterOpen;  // what the asking command does with an opened file
+    };
+    std::optional<PasswordWanted> passwordWanted;
     // After a backup copy was restored: the file it came from, whose cover pictures the next
     // save brings along.
     std::filesystem::path restoredSource;

@@ -88,6 +88,7 @@ OpenResult openMissing(CatalogueDocument& doc, const TNString& path, CatalogueFi
 OpenResult open(CatalogueDocument& doc, const TNString& path, bool adopt, CatalogueFileServices& s) {
     TNMediaList& list = doc.list;
     list.openFailed = false;
+    doc.passwordWanted.reset();
     const TNString e = effectiveOpenPath(path, adopt, s);
     const std::filesystem::path file = toPath(e);
 
@@ -147,7 +148,11 @@ OpenResult open(CatalogueDocument& doc, const TNString& path, bool adopt, Catalo
 
     list.fileName = adopt ? e : TNString();
     s.setup.setText("SouborMediaList", list.fileName, setupType::Text);
-    if (result == ReadResult::WrongPassword) return OpenResult::PasswordNeeded;
+    if (result == ReadResult::WrongPassword) {
+        doc.passwordWanted = CatalogueDocument::PasswordWanted{path, adopt, std::move(list.passwordVerifier), {}};
+        list.passwordVerifier.clear();
+        return OpenResult::PasswordNeeded;
+    }
 
     list.markChanged(true, false);
     if (adopt) {

@@ -37,9 +37,11 @@ inline constexpr uint16_t kVersion = 2;
 inline constexpr uint32_t kMaxRecords = 100000;
 
 enum class OpenResult {
-    Loaded,          // the file's catalogue is in the document
-    PasswordNeeded,  // protected: the document is empty until the right password is given
-    NotLoaded,       // missing, unreadable, foreign or damaged: a new catalogue instead
+    Loaded,  // the file's catalogue is in the document
+    // Protected: the document is empty until the right password is given; its passwordWanted
+    // says what to open again then and holds the file's verifier to check a password against.
+    PasswordNeeded,
+    NotLoaded,  // missing, unreadable, foreign or damaged: a new catalogue instead
 };
 
 // Reads a whole catalogue file into the document. Adopting makes it the current file;
@@ -53,6 +55,7 @@ bool save(CatalogueDocument& doc, const TNString& path, bool reportFailure, bool
           CatalogueFileServices& services);
 
 // The file body without touching settings or the disk: for tools and tests.
+// WrongPassword leaves an empty catalogue holding only the file's password verifier.
 enum class ReadResult { Ok, Foreign, WrongPassword, Damaged };
 ReadResult read(CatalogueDocument& doc, FieldReader& r, const TNString& password, const PasswordVerifier& verifier);
 bool write(CatalogueDocument& doc, FieldWriter& w);

@@ -17,8 +17,8 @@ TNString catalogueFilter() { return "Orvanta Lumidex|*.dtb"; }
 TNString catalogueFilterWithAllFiles() { return cz("Orvanta Lumidex|*.dtb|Všechny soubory|*.*"); }
 
 std::optional<ChosenFile> chooseFile(Platform& platform, TNSetup& setup, const PickerRequest& request) {
-    const FileDialogRequest dialog{request.kind, request.title, request.filter, request.defaultExtension,
-                                   request.initialName, {}};
+    const FileDialogRequest dialog{
+        request.kind, request.title, request.filter, request.defaultExtension, request.initialName, {}};
     return chooseFileRememberingFolder(platform, setup, dialog, folderSetting(request.kind, request.role));
 }
 

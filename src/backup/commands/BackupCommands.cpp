@@ -113,8 +113,11 @@ void restoreCatalogue(ProgramObjects& o, const TNString& copy) {
     const TNString currentName = fileNamePart(o.setup.getText("SouborMediaList"));
     CatalogueFileServices services = startup::catalogueServices(o);
     const BusyCursor busy(o.platform);
-    if (catalogue_file::open(o.document, copy, false, services) != catalogue_file::OpenResult::Loaded) return;
-    bringRestoredCovers(o, copy, currentName);
+    const catalogue_file::OpenResult result = catalogue_file::open(o.document, copy, false, services);
+    if (result == catalogue_file::OpenResult::Loaded) bringRestoredCovers(o, copy, currentName);
+    // A protected copy is opened once its password is given; its covers come along then.
+    if (result == catalogue_file::OpenResult::PasswordNeeded)
+        o.document.passwordWanted->afterOpen = [&o, copy, currentName] { bringRestoredCovers(o, copy, currentName); };
 }
 
 bool restoreContacts(ProgramObjects& o) {

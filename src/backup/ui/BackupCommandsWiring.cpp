@@ -51,6 +51,7 @@ void connectBackupCommands(TfrmMain& window, ProgramObjects& o) {
         }
         window.refreshTitles();
         window.rebuildHeaderAndList();
+        window.askCataloguePasswordLater();
     });
     QObject::connect(a.automatickeZalohovaniDatabaze, &QAction::triggered, &window,
                      [toggle] { toggle(BackedUpFile::Catalogue); });

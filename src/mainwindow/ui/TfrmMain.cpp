@@ -29,21 +29,26 @@ TfrmMain::TfrmMain(ProgramObjects& objects, QWidget* parent) : QMainWindow(paren
     g.Zalozky.add(cz("Orvanta Lumidex"), "Lumidex", "fastLumidex");
 
     bringUpData();
-    // Set at every start, after the account's settings are in, so a stored address never wins.
-    o_.setup.setText("Homepage", TNString("http://" + app::productPageAddress()), setupType::Text);
     buildWindow();
     connectCommands();
     g.setStatusText(cz("Připraven"), 0);
-    g.Zalozky.select(o_.setup.getInt("PosledniSekce"));
-    o_.setup.setInt("PosledniSekce", g.Zalozky.selected, setupType::SmallInt);
     statusBar_->setVersionPanel(true, g.version());
     statusBar_->setOnlineIndicator(false, true);
     statusBar_->setActionIndicator(TNString(), false, -1);
-
-    AktivujNastaveni();
     startTimers();
+    finishBringingUp();
+}
+
+// What start-up and every log-in do once the account's data are in.
+void TfrmMain::finishBringingUp() {
+    // Set after the account's settings are in, so a stored address never wins.
+    o_.setup.setText("Homepage", TNString("http://" + app::productPageAddress()), setupType::Text);
+    o_.global.Zalozky.select(o_.setup.getInt("PosledniSekce"));
+    o_.setup.setInt("PosledniSekce", o_.global.Zalozky.selected, setupType::SmallInt);
+    AktivujNastaveni();
     announceOverdueLoans();
     o_.setup.setInt("PocetSpusteni", o_.setup.getInt("PocetSpusteni") + 1, setupType::LargeInt);
+    askCataloguePasswordLater();
 }
 
 // The panels hold the search worker and are child widgets, which Qt deletes only after the
@@ -143,6 +148,7 @@ void TfrmMain::startTimers() {
     connect(&timerLogin_, &QTimer::timeout, this, [this] { o_.global.loginNow = true; });
     timerHeslo_.setSingleShot(true);
     timerHeslo_.setInterval(5);
+    connect(&timerHeslo_, &QTimer::timeout, this, &TfrmMain::askCataloguePassword);
     timerStart_.start();
     timerHodiny_.start();
 }

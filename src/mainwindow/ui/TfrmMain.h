@@ -55,6 +55,12 @@ public:
 
     // "Konec": the save questions, then closing.
     void konec();
+    // "Odhlásit / Přihlásit uživatele...": the account's data are saved, "Login" opens, and the
+    // account logged in has its data loaded. Ending the program there closes the window.
+    void logOutAndIn();
+    // timerHeslo: a protected catalogue an opening left waiting is asked for its password
+    // once the command that opened it has finished.
+    void askCataloguePasswordLater();
 
     // The dialogs the commands open; without them (a bare window in tests) pages open nothing.
     void setPageOpener(PageOpener* pages) { pages_ = pages; }
@@ -101,6 +107,10 @@ private:
     void changeRecords(const std::function<bool()>& change);
     void startTimers();
     void bringUpData();
+    void finishBringingUp();
+    void askCataloguePassword();
+    // The window's values into the settings, then the settings file and the registry values.
+    void storeSettings();
 
     // "PovolitZvuk" into the menu mark and the sound worker.
     void applySoundSetting();

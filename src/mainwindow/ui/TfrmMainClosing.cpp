@@ -42,12 +42,17 @@ void TfrmMain::finishClosing() {
     if (sound_) sound_->stop();
     if (services_) services_->stop();
     saveUsers(o_.locations, o_.users);
-    UlozHodnotyNastaveni();
-    storeSavingType(o_.setup, o_.locations.portable());
-    if (!o_.common.dataFolder().empty()) o_.setup.save(o_.common.dataFolder() / TNSetup::fileName());
-    writeRegistryValues(o_.locations, o_.users.activeLogin(), o_.setup);
+    storeSettings();
     if (o_.contacts.modified) {
         ContactsFileContext contacts = startup::contactsContext(o_);
         saveContacts(o_.contacts, o_.setup.getText(contactsSetting::kFile), true, contacts);
     }
+}
+
+void TfrmMain::storeSettings() {
+    UlozHodnotyNastaveni();
+    storeSavingType(o_.setup, o_.locations.portable());
+    // Empty once the account was deleted: nothing of it is written back.
+    if (!o_.common.dataFolder().empty()) o_.setup.save(o_.common.dataFolder() / TNSetup::fileName());
+    writeRegistryValues(o_.locations, o_.users.activeLogin(), o_.setup);
 }

@@ -68,8 +68,10 @@ void TfrmMain::connectRecordCommands() {
         changeRecords([&] { return made = catalogue_commands::newCatalogue(o_); });
         if (made) UniDialog("VlastnostiDatabaze", 0, 0);
     });
-    connect(a.otevrit, &QAction::triggered, this,
-            [this] { changeRecords([this] { return catalogue_commands::openCatalogue(o_); }); });
+    connect(a.otevrit, &QAction::triggered, this, [this] {
+        changeRecords([this] { return catalogue_commands::openCatalogue(o_); });
+        askCataloguePasswordLater();
+    });
 
     connect(a.pridatZaznam, &QAction::triggered, this, &TfrmMain::newRecord);
     connect(a.pridatAudio, &QAction::triggered, this, [this] { newRecordOfKind(1); });
@@ -167,6 +169,7 @@ void TfrmMain::connectSettingsAndHelpCommands() {
                                cz("Automatická aktualizace"), Platform::Buttons::Ok, Platform::Icon::Warning);
     });
     connect(a.proxy, &QAction::triggered, this, [this] { UniDialog("Proxy", 0, 0); });
+    connect(a.prihlasit, &QAction::triggered, this, &TfrmMain::logOutAndIn);
     connect(a.oProgramu, &QAction::triggered, this, [this] { UniDialog("OProgramu", 0, 0); });
     connect(a.kontaktNaVyrobce, &QAction::triggered, this, [this] { UniDialog("KontaktNaVyrobce", 0, 0); });
     connect(a.doporucitProgram, &QAction::triggered, this, [this] { UniDialog("DoporucitProgram", 0, 0); });
