@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kPageWidth = 470;
+constexpr int kPageWidth = 500;
 constexpr int kMinLength = 3;
 constexpr std::string_view kAllowed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 // The file keeps the verifier in a one-byte-length field; its size does not grow with the

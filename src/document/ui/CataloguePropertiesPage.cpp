@@ -73,8 +73,9 @@ CataloguePropertiesPage::CataloguePropertiesPage(PageContext& context)
     column->addLayout(form);
     column->addSpacing(6);
     column->addWidget(new QLabel(u("Ochrana heslem:"), this));
+    column->addWidget(checkChranit_);
     auto* protection = new QHBoxLayout;
-    protection->addWidget(checkChranit_);
+    protection->setContentsMargins(20, 0, 0, 0);
     protection->addWidget(btnHeslo_);
     protection->addWidget(checkPamatovat_);
     protection->addStretch(1);

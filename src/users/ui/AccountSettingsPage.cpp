@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kPageWidth = 500;
+constexpr int kPageWidth = 580;
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
