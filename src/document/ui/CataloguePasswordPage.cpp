@@ -10,6 +10,7 @@
 #include "core/Cp1250.h"
 #include "core/platform/qt/QtText.h"
 #include "dialogs/ui/PageLayout.h"
+#include "dialogs/ui/PasswordBox.h"
 #include "dialogs/ui/TfrmUnidlg.h"
 #include "mainwindow/ProgramObjects.h"
 
@@ -18,33 +19,18 @@ namespace {
 constexpr int kPageWidth = 500;
 constexpr int kMinLength = 3;
 constexpr std::string_view kAllowed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-// The file keeps the verifier in a one-byte-length field; its size does not grow with the
-// password, but the typed text is bounded all the same.
-constexpr int kMaxTyped = 255;
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
-QLineEdit* passwordBox(const char* name, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setEchoMode(QLineEdit::Password);
-    box->setMaxLength(kMaxTyped);
-    return box;
-}
-
-// What cannot be stored in Windows-1250 can match no password and passes no rule.
-std::string typed(const QLineEdit* box) {
-    const auto text = fromQString(box->text());
-    return text ? std::string(text->view()) : std::string("\x01");
-}
+using password_box::typed;
 
 }  // namespace
 
 CataloguePasswordPage::CataloguePasswordPage(PageContext& context)
     : DialogPage(context),
-      editStare_(passwordBox("edit21Stare", this)),
-      editNove_(passwordBox("edit21Nove", this)),
-      editNove2_(passwordBox("edit21Nove2", this)) {
+      editStare_(password_box::make(this, "edit21Stare")),
+      editNove_(password_box::make(this, "edit21Nove")),
+      editNove2_(password_box::make(this, "edit21Nove2")) {
     QVBoxLayout* column = page_layout::column(this);
     auto* group = new QGroupBox(u("Změna hesla"), this);
     auto* inGroup = new QVBoxLayout(group);

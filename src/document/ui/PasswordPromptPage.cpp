@@ -9,22 +9,21 @@
 #include "core/TNSetupItem.h"
 #include "core/platform/qt/QtText.h"
 #include "dialogs/ui/PageLayout.h"
+#include "dialogs/ui/PasswordBox.h"
 #include "mainwindow/ProgramObjects.h"
 
 namespace {
 
 constexpr int kPageWidth = 420;
-constexpr int kMaxTyped = 255;
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
 }  // namespace
 
 PasswordPromptPage::PasswordPromptPage(PageContext& context)
-    : DialogPage(context), editHeslo_(new QLineEdit(this)), checkPamatovat_(new QCheckBox(u("Pamatovat heslo"), this)) {
-    editHeslo_->setObjectName("edit22Heslo");
-    editHeslo_->setEchoMode(QLineEdit::Password);
-    editHeslo_->setMaxLength(kMaxTyped);
+    : DialogPage(context),
+      editHeslo_(password_box::make(this, "edit22Heslo")),
+      checkPamatovat_(new QCheckBox(u("Pamatovat heslo"), this)) {
     checkPamatovat_->setObjectName("check22Pamatovat");
     QVBoxLayout* column = page_layout::column(this);
     column->addWidget(page_layout::paragraph(
@@ -55,7 +54,7 @@ bool PasswordPromptPage::save() {
     ProgramObjects& o = context().objects;
     const bool remember = checkPamatovat_->isChecked();
     o.setup.setInt("PamatovatHesloDB", remember ? 1 : 0, setupType::Flag);
-    const TNString typed = fromQString(editHeslo_->text()).value_or(TNString("\x01"));
+    const TNString typed(password_box::typed(editHeslo_));
     if (!o.verifier.matches(typed, o.document.passwordWanted->verifier)) {
         o.platform.messageBox(cz("Zadali jste nesprávné heslo!"), cz("Chybné heslo"), Platform::Buttons::Ok,
                               Platform::Icon::Error);

@@ -2,15 +2,10 @@
 
 #include "core/Cp1250.h"
 #include "core/platform/qt/QtText.h"
+#include "dialogs/ui/PasswordBox.h"
 #include "mainwindow/ProgramObjects.h"
 
 namespace account_input {
-
-QLineEdit* passwordBox(QWidget* parent, const char* name) {
-    QLineEdit* box = textBox(parent, name);
-    box->setEchoMode(QLineEdit::Password);
-    return box;
-}
 
 QLineEdit* textBox(QWidget* parent, const char* name, int maxLength) {
     auto* box = new QLineEdit(parent);
@@ -20,12 +15,6 @@ QLineEdit* textBox(QWidget* parent, const char* name, int maxLength) {
 }
 
 std::optional<TNString> textOf(const QLineEdit* box) { return fromQString(box->text()); }
-
-std::string passwordOf(const QLineEdit* box) {
-    const auto text = textOf(box);
-    // A character outside the password characters: it fails every rule and every match.
-    return text ? std::string(text->view()) : std::string("\x01");
-}
 
 bool refuse(ProgramObjects& objects, const InputRefusal& refusal, QLineEdit* first, QLineEdit* second) {
     objects.platform.showError(refusal.message);
@@ -45,7 +34,7 @@ std::optional<InputRefusal> checkNewPassword(PairRule pairRule, std::string_view
 }
 
 bool verifyPassword(ProgramObjects& objects, int32_t account, QLineEdit* box, const char* wrongMessage) {
-    const std::string typed = passwordOf(box);
+    const std::string typed = password_box::typed(box);
     if (!typed.empty())
         if (const auto refusal = checkPassword(typed)) return refuse(objects, *refusal, box);
     if (!objects.users.checkPassword(account, TNString(typed))) return refuse(objects, wrongMessage, box);

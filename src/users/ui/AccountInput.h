@@ -14,14 +14,10 @@ namespace account_input {
 // Longest texts the users file holds in its one-byte-length fields.
 inline constexpr int kMaxTextLength = 255;
 
-QLineEdit* passwordBox(QWidget* parent, const char* name);
 QLineEdit* textBox(QWidget* parent, const char* name, int maxLength = kMaxTextLength);
 
 // The box's text as the program stores it; nothing when Windows-1250 cannot hold it.
 std::optional<TNString> textOf(const QLineEdit* box);
-// A password box: what cannot be stored cannot be the password either, so it counts as
-// something no password matches.
-std::string passwordOf(const QLineEdit* box);
 
 // Shows the refusal ("Chyba", error icon) and focuses the box it names. Always false.
 bool refuse(ProgramObjects& objects, const InputRefusal& refusal, QLineEdit* first, QLineEdit* second = nullptr);

@@ -8,6 +8,7 @@
 #include "core/Cp1250.h"
 #include "core/platform/qt/QtText.h"
 #include "dialogs/ui/PageLayout.h"
+#include "dialogs/ui/PasswordBox.h"
 #include "mainwindow/ProgramObjects.h"
 #include "users/AccountFolders.h"
 #include "users/ui/AccountInput.h"
@@ -25,14 +26,14 @@ std::string quotedName(const TNString& displayName) { return "\"" + cp1250::toUt
 AccountSettingsPage::AccountSettingsPage(PageContext& context)
     : DialogPage(context),
       tabs_(new QTabWidget(this)),
-      editPuvodni_(account_input::passwordBox(this, "edit19Puvodni")),
-      editNove_(account_input::passwordBox(this, "edit19Nove")),
-      editNove2_(account_input::passwordBox(this, "edit19Nove2")),
+      editPuvodni_(password_box::make(this, "edit19Puvodni")),
+      editNove_(password_box::make(this, "edit19Nove")),
+      editNove2_(password_box::make(this, "edit19Nove2")),
       editNavod_(account_input::textBox(this, "edit19Navod")),
-      editHesloNavod_(account_input::passwordBox(this, "edit19HesloNavod")),
+      editHesloNavod_(password_box::make(this, "edit19HesloNavod")),
       editPrezdivka_(account_input::textBox(this, "edit19Prezdivka")),
-      editHesloJmeno_(account_input::passwordBox(this, "edit19HesloJmeno")),
-      editHesloVymazat_(account_input::passwordBox(this, "edit19HesloVymazat")) {
+      editHesloJmeno_(password_box::make(this, "edit19HesloJmeno")),
+      editHesloVymazat_(password_box::make(this, "edit19HesloVymazat")) {
     tabs_->setObjectName("tabs19");
     tabs_->addTab(passwordTab(), u("Změnit heslo"));
     tabs_->addTab(textTab(editNavod_, "Návodný text:", editHesloNavod_), u("Změnit návodný text"));
@@ -105,12 +106,12 @@ void AccountSettingsPage::changed() { saveUsers(context().objects.locations, con
 
 bool AccountSettingsPage::changePassword() {
     ProgramObjects& o = context().objects;
-    const std::string original = account_input::passwordOf(editPuvodni_);
+    const std::string original = password_box::typed(editPuvodni_);
     if (!original.empty())
         if (const auto refusal = checkPassword(original)) return account_input::refuse(o, *refusal, editPuvodni_);
-    const std::string fresh = account_input::passwordOf(editNove_);
+    const std::string fresh = password_box::typed(editNove_);
     if (const auto refusal =
-            account_input::checkNewPassword(&checkNewPasswordPair, fresh, account_input::passwordOf(editNove2_)))
+            account_input::checkNewPassword(&checkNewPasswordPair, fresh, password_box::typed(editNove2_)))
         return account_input::refuse(o, *refusal, editNove_, editNove2_);
     if (!o.users.checkPassword(context().index, TNString(original)))
         return account_input::refuse(o, "Zadali jste špatné Původní heslo!", editPuvodni_);

@@ -9,6 +9,7 @@
 #include "core/Cp1250.h"
 #include "core/platform/qt/QtText.h"
 #include "dialogs/ui/PageLayout.h"
+#include "dialogs/ui/PasswordBox.h"
 #include "dialogs/ui/TfrmUnidlg.h"
 #include "mainwindow/ProgramObjects.h"
 #include "users/AccountFolders.h"
@@ -33,7 +34,7 @@ HoverLabel* link(const char* name, const char* text, QWidget* parent) {
 LoginPage::LoginPage(PageContext& context)
     : DialogPage(context),
       comboUzivatel_(new QComboBox(this)),
-      editHeslo_(account_input::passwordBox(this, "edit17Heslo")),
+      editHeslo_(password_box::make(this, "edit17Heslo")),
       checkPamatovat_(new QCheckBox(u("Pamatovat heslo"), this)),
       checkAutomaticky_(new QCheckBox(u("Přihlašovat automaticky"), this)) {
     comboUzivatel_->setObjectName("combo17Uzivatel");
@@ -119,7 +120,7 @@ bool LoginPage::save() {
         comboUzivatel_->setFocus();
         return false;
     }
-    const TNString typed(account_input::passwordOf(editHeslo_));
+    const TNString typed(password_box::typed(editHeslo_));
     if (!o.users.checkPassword(chosen, typed)) return account_input::refuse(o, "Zadali jste špatné heslo!", editHeslo_);
     o.users.setActive(chosen);
     o.users.setRememberPassword(chosen, checkPamatovat_->isChecked(), typed);

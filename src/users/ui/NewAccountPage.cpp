@@ -6,6 +6,7 @@
 
 #include "core/Cp1250.h"
 #include "dialogs/ui/PageLayout.h"
+#include "dialogs/ui/PasswordBox.h"
 #include "mainwindow/ProgramObjects.h"
 #include "users/AccountFolders.h"
 #include "users/ui/AccountInput.h"
@@ -23,8 +24,8 @@ std::string utf8(const QLineEdit* box) { return box->text().toStdString(); }
 NewAccountPage::NewAccountPage(PageContext& context)
     : DialogPage(context),
       editJmeno_(account_input::textBox(this, "edit18Jmeno", kMaxLoginNameLength + 1)),
-      editHeslo_(account_input::passwordBox(this, "edit18Heslo")),
-      editHeslo2_(account_input::passwordBox(this, "edit18Heslo2")),
+      editHeslo_(password_box::make(this, "edit18Heslo")),
+      editHeslo2_(password_box::make(this, "edit18Heslo2")),
       editPrezdivka_(account_input::textBox(this, "edit18Prezdivka")),
       editNavod_(account_input::textBox(this, "edit18Navod")) {
     QVBoxLayout* column = page_layout::column(this);
@@ -51,9 +52,9 @@ bool NewAccountPage::save() {
     ProgramObjects& o = context().objects;
     const std::string login = utf8(editJmeno_);
     if (const auto refusal = checkLoginName(login)) return account_input::refuse(o, *refusal, editJmeno_);
-    const std::string password = account_input::passwordOf(editHeslo_);
+    const std::string password = password_box::typed(editHeslo_);
     if (const auto refusal =
-            account_input::checkNewPassword(&checkPasswordPair, password, account_input::passwordOf(editHeslo2_)))
+            account_input::checkNewPassword(&checkPasswordPair, password, password_box::typed(editHeslo2_)))
         return account_input::refuse(o, *refusal, editHeslo_, editHeslo2_);
     const auto displayName = account_input::textOf(editPrezdivka_);
     if (!displayName)
