@@ -4,16 +4,16 @@
 #include <exception>
 
 #include "backup/InstallationSwitches.h"
-#include "contacts/ui/AddressBookPages.h"
 #include "backup/ui/BackupPages.h"
+#include "contacts/ui/AddressBookPages.h"
 #include "core/platform/qt/QtPlatform.h"
 #include "core/platform/qt/QtTranslations.h"
 #include "core/platform/qt/SingleInstance.h"
 #include "dialogs/ui/DialogHost.h"
 #include "dialogs/ui/InformationPages.h"
 #include "editor/ui/RecordEditorPages.h"
-#include "lists/ui/ListPages.h"
 #include "lending/ui/LendingPages.h"
+#include "lists/ui/ListPages.h"
 #include "mainwindow/ProgramObjects.h"
 #include "mainwindow/ui/TfrmMain.h"
 #include "online/CurlHttpClient.h"
@@ -61,18 +61,19 @@ int main(int argc, char** argv) {
     TfrmMain window(objects);
     CurlHttpClient http;
     OnlineLink online(window, objects, http);
+    AutoFillService autoFill(http);
     window.setServices(&online);
     // After a log-in the worker asks for the birthday check; it runs on this thread.
     online.setBirthdayCheck([&window] { window.checkBirthdays(); });
     DialogHost dialogs(window, objects);
     registerInformationPages(dialogs.pages());
-    registerRecordEditorPages(dialogs.pages());
+    registerRecordEditorPages(dialogs.pages(), &autoFill);
     registerListPages(dialogs.pages());
     registerAddressBookPages(dialogs.pages());
     registerLendingPages(dialogs.pages());
     registerBackupPages(dialogs.pages());
     connectBackupCommands(window, objects);
-    registerOnlinePages(dialogs.pages(), http);
+    registerOnlinePages(dialogs.pages(), http, autoFill);
     // The log-in page is still open when it is abandoned: the window closes once it has gone.
     dialogs.setLoginAbandonedHook(
         [&window] { QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection); });
