@@ -46,9 +46,6 @@ std::vector<TNSetupItem> setupDefaults() {
         flagItem("Proxy_Pouzivat", false),
         flagItem("Proxy_Overovat", false),
         flagItem("Proxy_AutomatickyZjisteno", false),
-        // No record is sent to the maker's server until the user agrees.
-        flagItem("PovolitOdesilaniZaznamu", false),
-        flagItem("DotazNaOdesilaniZaznamu", false),
         flagItem("ZobrazovatRozsirenyTitulek", true),
         flagItem("ZobrazovatStavovyRadek", true),
         numberItem("PoziceSidebaru2", SmallInt, 4),

@@ -10,8 +10,8 @@
 #include "document/CatalogueDocument.h"
 #include "online/RecordUpload.h"
 
-// The program-wide consent to sending records: off until the user agrees, so that no record
-// (private notes included) leaves the computer unasked.
+// The program-wide consent to sending records: off until the user agrees (a missing setting
+// reads as off), so that no record, private notes included, leaves the computer unasked.
 namespace upload_consent {
 inline constexpr std::string_view kSetting = "PovolitOdesilaniZaznamu";
 // Set once the user has been asked.
