@@ -64,18 +64,19 @@ int main(int argc, char** argv) {
     TfrmMain window(objects);
     CurlHttpClient http;
     OnlineLink online(window, objects, http);
+    AutoFillService autoFill(http);
     window.setServices(&online);
     // After a log-in the worker asks for the birthday check; it runs on this thread.
     online.setBirthdayCheck([&window] { window.checkBirthdays(); });
     DialogHost dialogs(window, objects);
     registerInformationPages(dialogs.pages());
-    registerRecordEditorPages(dialogs.pages());
+    registerRecordEditorPages(dialogs.pages(), &autoFill);
     registerListPages(dialogs.pages());
     registerAddressBookPages(dialogs.pages());
     registerLendingPages(dialogs.pages());
     registerBackupPages(dialogs.pages());
     connectBackupCommands(window, objects);
-    registerOnlinePages(dialogs.pages(), http);
+    registerOnlinePages(dialogs.pages(), http, autoFill);
     registerUserPages(dialogs.pages());
     registerCataloguePages(dialogs.pages());
     // The log-in page is still open when it is abandoned: the window closes once it has gone.

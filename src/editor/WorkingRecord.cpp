@@ -30,12 +30,15 @@ int32_t store(TNMediaList& list, int32_t index, const Clock& clock) {
     TNMediaItem& record = list.record(target);
     // The search and the deleting may have marked the record since the copy was made.
     const bool found = record.Nalezeno, toBeRemoved = record.KVymazani;
+    // The server's identifier may have come by an upload while the record was being edited.
+    const int32_t serverId = record.IDZaznamu;
     if (!record.copyFrom(working, false)) {
         if (isNew) list.resize(target);
         return -1;
     }
     record.Nalezeno = found;
     record.KVymazani = toBeRemoved;
+    if (!isNew) record.IDZaznamu = serverId;
     list.markChanged(true, true);
     return target;
 }

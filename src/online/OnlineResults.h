@@ -3,6 +3,7 @@
 #include "core/TNSetup.h"
 #include "online/OnlineWindow.h"
 #include "online/ProxyDetection.h"
+#include "online/RecordUpload.h"
 #include "online/ServerChannel.h"
 #include "online/ServerLogin.h"
 #include "users/TNUzivatele.h"
@@ -17,6 +18,8 @@ public:
     virtual void loginFinished(const LoginAnswer& answer, bool retry) = 0;
     virtual void checkBirthdays() = 0;
     virtual void proxyDetected(const ProxyDetection& detection) = 0;
+    // serverId: the answer's "IDZaznamu"; nothing when no usable answer came.
+    virtual void uploadAnswered(const PendingUpload& upload, std::optional<int32_t> serverId) = 0;
 };
 
 // What the online worker starts from, copied from the settings and the users file.
@@ -37,6 +40,9 @@ public:
     void loginFinished(const LoginAnswer& answer, bool retry) override;
     void checkBirthdays() override { window_.checkBirthdays(); }
     void proxyDetected(const ProxyDetection& detection) override;
+    void uploadAnswered(const PendingUpload& upload, std::optional<int32_t> serverId) override {
+        window_.uploadAnswered(upload, serverId);
+    }
 
     static OnlineStart start(const TNSetup& setup, const TNUzivatele& users);
 

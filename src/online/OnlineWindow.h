@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/TNString.h"
+#include "online/RecordUpload.h"
 
 // The main window as the online services see it. Called on the user-interface thread only.
 class OnlineWindow {
@@ -21,4 +23,6 @@ public:
     virtual void showNews(const TNString& title, const TNString& hint) = 0;
     // The address book's birthday check.
     virtual void checkBirthdays() = 0;
+    // The server answered a record's upload (serverId "IDZaznamu"), or did not (nothing).
+    virtual void uploadAnswered(const PendingUpload& upload, std::optional<int32_t> serverId) = 0;
 };

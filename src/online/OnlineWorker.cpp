@@ -22,6 +22,11 @@ void OnlineWorker::setConnectionSettings(ServerConnectionSettings settings) {
     settings_ = std::move(settings);
 }
 
+void OnlineWorker::startUpload(PendingUpload upload) {
+    const std::lock_guard lock(settingsMutex_);
+    upload_ = std::move(upload);
+}
+
 ServerConnectionSettings OnlineWorker::connectionSettings() const {
     const std::lock_guard lock(settingsMutex_);
     return settings_;
@@ -39,6 +44,7 @@ void OnlineWorker::run() {
             std::this_thread::sleep_for(kPause);
             if (flags_.quit || stopping_) return;
             if (flags_.loginNow) logInOnce();
+            uploadOnce();
             if (flags_.checkBirthdays.exchange(false)) post([](OnlineReceiver& r) { r.checkBirthdays(); });
         }
     } catch (...) {
@@ -74,4 +80,21 @@ void OnlineWorker::logInOnce() {
     }
     const bool retry = flags_.loginNow.exchange(false);
     post([answer, retry](OnlineReceiver& r) { r.loginFinished(answer, retry); });
+}
+
+// The network wait happens here, away from the records: the user-interface thread built the
+// request and stores the answer.
+void OnlineWorker::uploadOnce() {
+    std::optional<PendingUpload> upload;
+    {
+        const std::lock_guard lock(settingsMutex_);
+        upload.swap(upload_);
+    }
+    if (!upload) return;
+    ServerChannel channel(http_, connectionSettings(), [this] { return cancelled(); });
+    TNWebData items;
+    std::optional<int32_t> serverId;
+    if (!channel.send(upload->request, &items).empty())
+        if (const int32_t at = items.find("IDZaznamu"); at >= 0) serverId = items[at].number;
+    post([upload = std::move(*upload), serverId](OnlineReceiver& r) { r.uploadAnswered(upload, serverId); });
 }

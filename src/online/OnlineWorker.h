@@ -3,11 +3,13 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "core/platform/Platform.h"
 #include "online/HttpClient.h"
 #include "online/OnlineResults.h"
+#include "online/RecordUpload.h"
 #include "online/ServerChannel.h"
 #include "online/ServerLogin.h"
 
@@ -20,9 +22,9 @@ struct OnlineFlags {
     std::atomic<bool>& failed;  // set when the loop ended by an error
 };
 
-// TOnline: logs in to the maker's server when asked, fetches the news and asks for the
-// birthday check. It works on its own copies; what it finds is posted to the receiver on
-// the user-interface thread, and dropped when the receiver has gone.
+// TOnline: logs in to the maker's server when asked, fetches the news, asks for the
+// birthday check and sends the record uploads it is handed. It works on its own copies; what it finds is posted to the
+// receiver on the user-interface thread, and dropped when the receiver has gone.
 class OnlineWorker {
 public:
     static constexpr std::chrono::milliseconds kPause{100};
@@ -36,11 +38,15 @@ public:
 
     // New server or proxy settings (the user saved the page "Proxy").
     void setConnectionSettings(ServerConnectionSettings settings);
+    // A record's upload, sent on the worker's next pass; its answer goes to the receiver. A
+    // request handed over while another waits replaces it.
+    void startUpload(PendingUpload upload);
 
 private:
     void run();
     void logInOnce();
     void detectProxyOnce();
+    void uploadOnce();
     bool cancelled() const { return flags_.quit || stopping_; }
     void post(std::function<void(OnlineReceiver&)> task);
     ServerConnectionSettings connectionSettings() const;
@@ -50,6 +56,7 @@ private:
     OnlineFlags flags_;
     mutable std::mutex settingsMutex_;
     ServerConnectionSettings settings_;
+    std::optional<PendingUpload> upload_;  // guarded by settingsMutex_
     LoginIdentity identity_;
     bool proxyConcluded_;
     EnvironmentLookup environment_;

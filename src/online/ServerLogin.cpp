@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr std::string_view kSalt = "qmv";
-
 std::optional<int32_t> numberOf(const TNWebData& items, std::string_view name) {
     const int32_t i = items.find(name);
     return i < 0 ? std::nullopt : std::optional<int32_t>(items[i].number);

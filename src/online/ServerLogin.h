@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/TNString.h"
 #include "online/ServerChannel.h"
@@ -30,6 +31,8 @@ struct LoginAnswer {
 };
 
 namespace serverRequest {
+// The salt value of the log-in and the auto-fill.
+inline constexpr std::string_view kSalt = "qmv";
 std::string login(int32_t installationId);
 std::string news(const LoginIdentity& identity);
 }  // namespace serverRequest

@@ -105,4 +105,13 @@ TEST_F(WorkingRecord, TheRecordsSearchAndRemovalMarksAreItsOwn) {
     EXPECT_TRUE(list().record(a).KVymazani);
 }
 
+TEST_F(WorkingRecord, TheServersIdThatCameWhileEditingIsKept) {
+    const int32_t a = add(1, "A");
+    working_record::open(list(), 1, a, clock);
+    // The record's upload is answered while the editor is open.
+    list().record(a).IDZaznamu = 512;
+    working_record::store(list(), a, clock);
+    EXPECT_EQ(list().record(a).IDZaznamu, 512);
+}
+
 }  // namespace

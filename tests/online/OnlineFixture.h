@@ -35,12 +35,16 @@ struct FakeOnlineWindow : OnlineWindow {
         news.push_back(std::string(title.view()) + "|" + std::string(hint.view()));
     }
     void checkBirthdays() override { ++birthdayChecks; }
+    void uploadAnswered(const PendingUpload& upload, std::optional<int32_t> serverId) override {
+        uploads.push_back({upload, serverId});
+    }
 
     std::vector<bool> progress, connected;
     int retries = 0, notices = 0, birthdayChecks = 0;
     std::vector<int32_t> updates;
     bool updateStarts = false;
     std::vector<std::string> news;
+    std::vector<std::pair<PendingUpload, std::optional<int32_t>>> uploads;
 };
 
 // The online worker against a server on 127.0.0.1 that answers each script with its body.

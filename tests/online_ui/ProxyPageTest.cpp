@@ -14,7 +14,7 @@ namespace {
 // The page "Proxy" against a server and a proxy on 127.0.0.1.
 struct ProxyPageTest : DialogFixture {
     ProxyPageTest() {
-        registerOnlinePages(host.pages(), http);
+        registerOnlinePages(host.pages(), http, autoFill);
         // The remembered password's key and the settings file need their folders.
         std::filesystem::create_directories(objects->locations.secretKeyFile().parent_path());
         std::filesystem::create_directories(folder / "ucet");
@@ -34,6 +34,7 @@ struct ProxyPageTest : DialogFixture {
 
     LoopbackServer server, proxy;
     CurlHttpClient http;
+    AutoFillService autoFill{http};
 };
 
 // On the box itself: a click beside a wide check box's text does not toggle it.

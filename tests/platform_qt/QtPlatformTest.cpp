@@ -32,6 +32,19 @@ void pressInNextBox(Qt::Key key, QStringList& buttons) {
 
 }  // namespace
 
+TEST(QtPlatform, AMessageIsShownAsPlainText) {
+    QtPlatform platform;
+    Qt::TextFormat format = Qt::RichText;
+    QTimer::singleShot(0, [&format] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        format = box->textFormat();
+        box->done(0);
+    });
+    platform.messageBox("<b>Chyba serveru</b>", "Chyba", Platform::Buttons::Ok, Platform::Icon::Error);
+    EXPECT_EQ(format, Qt::PlainText);
+}
+
 TEST(QtPlatform, BusyCursorNests) {
     QtPlatform platform;
     ASSERT_FALSE(waitCursorShown());

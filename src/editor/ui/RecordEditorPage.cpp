@@ -56,13 +56,15 @@ QLabel* caption(const char* text, QWidget* parent) { return new QLabel(QString::
 
 }  // namespace
 
-void registerRecordEditorPages(PageRegistry& pages) {
+void registerRecordEditorPages(PageRegistry& pages, RecordAutoFill* autoFill) {
     pages.add("PridatZaznam", PageRegistry::factoryOf<KindChoicePage>());
-    pages.add("ZaznamAudioVideoKniha", PageRegistry::factoryOf<RecordEditorPage>());
+    pages.add("ZaznamAudioVideoKniha",
+              [autoFill](PageContext& context) { return std::make_unique<RecordEditorPage>(context, autoFill); });
 }
 
-RecordEditorPage::RecordEditorPage(PageContext& context)
+RecordEditorPage::RecordEditorPage(PageContext& context, RecordAutoFill* autoFill)
     : DialogPage(context),
+      autoFill_(autoFill),
       bindings_(context.objects.platform, [this](QWidget* control) { reveal(control); }),
       parts_{bindings_, context.objects.platform, context.objects.document.list,
              [&dialog = context.dialog](const char* page) { dialog.UniDialog(page, 0, -1); },
@@ -149,7 +151,7 @@ QWidget* RecordEditorPage::makeTopPanel() {
     autor_ = grid.text("Interpret: ", "edit15Autor", 255, commonField(&TNMediaItem::Interpret));
     autorCaption_ = grid.captionOf(autor_);
     autorCaption_->setObjectName("label15Autor");
-    grid.text("Originální název: ", "edit15PuvodniNazev", 255, commonField(&TNMediaItem::PuvodniNazev));
+    puvodniNazev_ = grid.text("Originální název: ", "edit15PuvodniNazev", 255, commonField(&TNMediaItem::PuvodniNazev));
 
     auto* links = new QHBoxLayout;
     searchLink_ = makeLinkLabel(panel);
@@ -158,10 +160,10 @@ QWidget* RecordEditorPage::makeTopPanel() {
     connect(searchLink_, &HoverLabel::clicked, this, &RecordEditorPage::searchAuthor);
     links->addWidget(searchLink_);
     links->addStretch(1);
-    // Filling the record from the server comes with the online services.
     auto* fill = new QPushButton(QString::fromUtf8("Automaticky vyplnit"), panel);
     fill->setObjectName("btn15AutomatickyVyplnit");
-    fill->setEnabled(false);
+    fill->setEnabled(autoFill_ != nullptr);
+    connect(fill, &QPushButton::clicked, this, &RecordEditorPage::fillFromServer);
     links->addWidget(fill);
     grid.layout()->addLayout(links, grid.layout()->rowCount(), 1);
     return panel;
@@ -307,12 +309,31 @@ bool RecordEditorPage::save() {
     return true;
 }
 
+std::optional<TNString> RecordEditorPage::typedText(QLineEdit* edit, const char* caption) {
+    std::optional<TNString> text = fromQString(edit->text());
+    if (!text) bindings_.refuse(edit, unstorableTextText(fieldName(caption)));
+    return text;
+}
+
+// The texts as typed go to the server; what the user takes from its answer joins what is on
+// the page, which is stored into the working record first so that nothing typed is lost.
+void RecordEditorPage::fillFromServer() {
+    if (!autoFill_) return;
+    const std::optional<TNString> title = typedText(nazev_, "Název:");
+    if (!title) return;
+    const std::optional<TNString> original = typedText(puvodniNazev_, "Originální název:");
+    if (!original) return;
+    const std::optional<TNString> performer = typedText(autor_, recordKindTexts(kind_)->authorLabel);
+    if (!performer) return;
+    if (!autoFill_->lookUp(context(), kind_, *title, *original, *performer)) return;
+    if (!bindings_.store(parts_.record())) return;
+    autoFill_->apply(parts_.record());
+    activate();
+}
+
 void RecordEditorPage::searchAuthor() {
-    const std::optional<TNString> author = fromQString(autor_->text());
-    if (!author) {
-        bindings_.refuse(autor_, unstorableTextText(fieldName(recordKindTexts(kind_)->authorLabel)));
-        return;
-    }
+    const std::optional<TNString> author = typedText(autor_, recordKindTexts(kind_)->authorLabel);
+    if (!author) return;
     if (author->empty()) {
         bindings_.refuse(autor_, cz(recordKindTexts(kind_)->authorMissing));
         return;

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "dialogs/ui/DialogPage.h"
@@ -17,8 +18,21 @@ class OtherTab;
 class CoversTab;
 class CoverFileSession;
 
-// "PridatZaznam" and "ZaznamAudioVideoKniha".
-void registerRecordEditorPages(PageRegistry& pages);
+// Fills the edited record in from elsewhere (the server's record database).
+class RecordAutoFill {
+public:
+    virtual ~RecordAutoFill() = default;
+    // Looks up a record of the kind by the editor's texts as typed; true when the user chose
+    // to use what was found.
+    virtual bool lookUp(PageContext& context, int32_t kind, const TNString& title, const TNString& originalTitle,
+                        const TNString& performer) = 0;
+    // What was found, into the record.
+    virtual void apply(TNMediaItem& record) = 0;
+};
+
+// "PridatZaznam" and "ZaznamAudioVideoKniha"; without an auto-fill the editor's button
+// "Automaticky vyplnit" stays disabled. The auto-fill must outlive the registry.
+void registerRecordEditorPages(PageRegistry& pages, RecordAutoFill* autoFill = nullptr);
 
 // "PridatZaznam": a click on a kind stores it as the chosen kind and closes.
 class KindChoicePage : public DialogPage {
@@ -30,7 +44,7 @@ public:
 // the index or a new record of the kind; only saving puts it into the catalogue.
 class RecordEditorPage : public DialogPage {
 public:
-    explicit RecordEditorPage(PageContext& context);
+    RecordEditorPage(PageContext& context, RecordAutoFill* autoFill);
     ~RecordEditorPage() override;
 
     bool prepare() override;
@@ -47,9 +61,12 @@ private:
     void addTab(QWidget* page, const char* name, const char* caption, unsigned kinds);
     void showKind();
     void searchAuthor();
+    void fillFromServer();
+    std::optional<TNString> typedText(QLineEdit* edit, const char* caption);
     void reveal(QWidget* control);
     bool checkNameAndLabel();
 
+    RecordAutoFill* autoFill_;
     RecordBindings bindings_;
     EditorParts parts_;
     int32_t kind_ = 0;
@@ -59,6 +76,7 @@ private:
     QLineEdit* kod_ = nullptr;
     QLineEdit* nazev_ = nullptr;
     QLineEdit* autor_ = nullptr;
+    QLineEdit* puvodniNazev_ = nullptr;
     QLabel* autorCaption_ = nullptr;
     HoverLabel* searchLink_ = nullptr;
     QTabWidget* tabs_ = nullptr;

@@ -119,6 +119,7 @@ MainActions::MainActions(QWidget* owner) : menuBar(new QMenuBar(owner)), toolBar
     povolitZvuk = checkable(nastaveni, "Povolit zvuk");
     odkazDoporucit = checkable(nastaveni, "Zobrazovat odkaz Doporučit program známému");
     automatickaAktualizace = checkable(nastaveni, "Povolit automatickou aktualizaci");
+    odesilatZaznamy = checkable(nastaveni, "Odesílat záznamy do internetové databáze");
 
     QMenu* napoveda = menu(menuBar, "Nápo&věda");
     oProgramu = add(napoveda, "O programu...", QKeySequence(Qt::SHIFT | Qt::Key_F1));

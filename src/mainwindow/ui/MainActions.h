@@ -70,6 +70,7 @@ struct MainActions : edit_commands::EditActions {
     QAction* povolitZvuk;
     QAction* odkazDoporucit;
     QAction* automatickaAktualizace;
+    QAction* odesilatZaznamy;
     // "Nápověda"
     QAction* oProgramu;
     QAction* prirucka;

@@ -172,6 +172,7 @@ void TfrmMain::AktivujNastaveni() {
     recommendLink_->setVisible(s.getFlag("ZobrazovatOdkazDoporucitProgramZnamemu"));
     refreshTitles();
     actions_->automatickaAktualizace->setChecked(s.getFlag("PovolitAutomatickouAktualizaci"));
+    actions_->odesilatZaznamy->setChecked(s.getFlag("PovolitOdesilaniZaznamu"));
     applyPreset(s.getInt("TypZobrazeniSloupcu"));
     actions_->automatickeZalohovaniDatabaze->setChecked(s.getFlag("PovolitZalohovaniMediaListu"));
     actions_->automatickeZalohovaniKontaktu->setChecked(s.getFlag("PovolitZalohovaniKontaktu"));

@@ -168,6 +168,11 @@ void TfrmMain::connectSettingsAndHelpCommands() {
                                   "Proto nyní doporučujeme program vypnout a znovu spustit."),
                                cz("Automatická aktualizace"), Platform::Buttons::Ok, Platform::Icon::Warning);
     });
+    // The user's own choice: the question of the first upload is not asked any more.
+    connect(a.odesilatZaznamy, &QAction::triggered, this, [=, this] {
+        flip("PovolitOdesilaniZaznamu", a.odesilatZaznamy);
+        o_.setup.setInt("DotazNaOdesilaniZaznamu", 1, setupType::Flag);
+    });
     connect(a.proxy, &QAction::triggered, this, [this] { UniDialog("Proxy", 0, 0); });
     connect(a.prihlasit, &QAction::triggered, this, &TfrmMain::logOutAndIn);
     connect(a.oProgramu, &QAction::triggered, this, [this] { UniDialog("OProgramu", 0, 0); });

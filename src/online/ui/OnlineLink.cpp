@@ -1,7 +1,11 @@
 #include "online/ui/OnlineLink.h"
 
+#include <QAction>
+#include <QApplication>
+
 #include "core/AppIdentity.h"
 #include "core/Cp1250.h"
+#include "mainwindow/ui/MainActions.h"
 #include "mainwindow/ui/MainStatusBar.h"
 #include "mainwindow/ui/TfrmMain.h"
 #include "online/UpdateCheck.h"
@@ -13,7 +17,11 @@ constexpr int32_t kLoginImage = 0;
 }  // namespace
 
 OnlineLink::OnlineLink(TfrmMain& window, ProgramObjects& objects, HttpClient& http)
-    : window_(window), o_(objects), http_(http), results_(std::make_shared<OnlineResults>(o_.setup, o_.users, *this)) {}
+    : window_(window),
+      o_(objects),
+      http_(http),
+      results_(std::make_shared<OnlineResults>(o_.setup, o_.users, *this)),
+      uploads_(o_.document, o_.setup, o_.clock) {}
 
 OnlineLink::~OnlineLink() { stopWorkers(); }
 
@@ -32,11 +40,44 @@ void OnlineLink::tick() {
     if (!worker_ || o_.global.quit) return;
     if (o_.global.onlineWorkerFailed.exchange(false)) {
         worker_.reset();
+        // An upload the old worker had is not answered any more.
+        uploads_.forgetOutstanding();
+        o_.global.uploadPacing = 1;
         createWorker();
         return;
     }
     // The page "Proxy" may have changed the proxy since.
     worker_->setConnectionSettings(ServerConnectionSettings::fromSetup(o_.setup));
+    offerUpload();
+}
+
+// After an accepted log-in, one record at a time, paced by the clock.
+void OnlineLink::offerUpload() {
+    if (!o_.global.uploadRecords) return;
+    if (!uploads_.consentGiven()) {
+        askUploadConsentOnce();
+        return;
+    }
+    if (std::optional<PendingUpload> upload = uploads_.next(o_.global.uploadPacing, o_.users.installationId()))
+        worker_->startUpload(std::move(*upload));
+}
+
+// Asked when a record is first ready to go, and not over another dialog.
+void OnlineLink::askUploadConsentOnce() {
+    if (askingConsent_ || o_.setup.getFlag(upload_consent::kAskedSetting) || QApplication::activeModalWidget() ||
+        !uploads_.recordWaiting())
+        return;
+    askingConsent_ = true;
+    const int answer = o_.platform.messageBox(upload_consent::question(), cz("Odesílání záznamů"),
+                                              Platform::Buttons::YesNo, Platform::Icon::Question);
+    askingConsent_ = false;
+    o_.setup.setInt(upload_consent::kAskedSetting, 1, setupType::Flag);
+    o_.setup.setInt(upload_consent::kSetting, answer == Platform::kYes ? 1 : 0, setupType::Flag);
+    window_.actions().odesilatZaznamy->setChecked(uploads_.consentGiven());
+}
+
+void OnlineLink::uploadAnswered(const PendingUpload& upload, std::optional<int32_t> serverId) {
+    if (uploads_.answered(upload, serverId, o_.global.uploadPacing)) window_.rebuildHeaderAndList();
 }
 
 void OnlineLink::stopWorkers() {

@@ -10,6 +10,7 @@
 #include "online/OnlineResults.h"
 #include "online/OnlineWindow.h"
 #include "online/OnlineWorker.h"
+#include "online/UploadQueue.h"
 
 class TfrmMain;
 
@@ -36,17 +37,22 @@ public:
     void showNewVersionNotice() override;
     void showNews(const TNString& title, const TNString& hint) override;
     void checkBirthdays() override;
+    void uploadAnswered(const PendingUpload& upload, std::optional<int32_t> serverId) override;
 
 private:
     void createWorker();
     void stopWorkers();
     void runUpdate(ServerConnectionSettings settings);
+    void offerUpload();
+    void askUploadConsentOnce();
 
     TfrmMain& window_;
     ProgramObjects& o_;
     HttpClient& http_;
     std::shared_ptr<OnlineResults> results_;
     std::unique_ptr<OnlineWorker> worker_;
+    UploadQueue uploads_;
+    bool askingConsent_ = false;
     // TAktualizace: at most one per run.
     std::jthread update_;
     bool updateStarted_ = false;

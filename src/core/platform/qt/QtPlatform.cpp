@@ -63,6 +63,8 @@ std::optional<TNString> fromQPath(const QString& path) {
 int QtPlatform::messageBox(const TNString& text, const TNString& caption, Buttons buttons, Icon icon) {
     QMessageBox box(qtIcon(icon), toQString(caption), toQString(text), QMessageBox::NoButton,
                     QApplication::activeWindow());
+    // Messages may carry a server's or a file's text: never read as markup.
+    box.setTextFormat(Qt::PlainText);
     QPushButton* escape = nullptr;
     switch (buttons) {
         case Buttons::Ok:
