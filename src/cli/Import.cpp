@@ -3,12 +3,15 @@
 #include <string>
 #include <system_error>
 
+#include "catalogue/CoversFolder.h"
 #include "cli/FileKind.h"
 #include "cli/Loaders.h"
 #include "core/SafeFile.h"
 #include "document/CatalogueFile.h"
 #include "importer/CsvImport.h"
+#include "importer/ImportedCovers.h"
 #include "importer/SourceFile.h"
+#include "importer/TellicoImport.h"
 
 namespace fs = std::filesystem;
 
@@ -76,6 +79,35 @@ Outcome importCsvFile(const CommandLine& line, const fs::path& source, ImportBat
     return Outcome::success();
 }
 
+// The pictures go into the covers folder beside the catalogue they are imported into.
+Outcome importTellicoFile(const fs::path& source, const fs::path& target, CliServices& services, ImportBatch& batch,
+                          std::optional<ImportedCovers>& covers, std::ostream& out) {
+    std::string bytes;
+    if (Outcome read = readSource(source, bytes); !read.ok()) return read;
+    TellicoArchive archive;
+    switch (archive.open(bytes)) {
+        case TellicoArchive::OpenResult::Ok:
+            break;
+        case TellicoArchive::OpenResult::XmlTooLarge:
+            return Outcome::failure(ExitCode::Unreadable, source.string() + ": the collection is too large to import");
+        case TellicoArchive::OpenResult::NotTellico:
+        case TellicoArchive::OpenResult::Damaged:
+            return Outcome::failure(ExitCode::Damaged, source.string() + ": not a Tellico collection, or damaged");
+    }
+    const auto targetText = absolutePathText(target);
+    if (!targetText)
+        return Outcome::failure(ExitCode::WriteFailed, target.string() + ": the path cannot be held in Windows-1250");
+    covers.emplace(coversFolder(*targetText, {}, false), services.clock);
+    const TellicoImportResult result =
+        importTellico(archive, batch, {},
+                      [&covers](TNMediaObal& cover, std::string_view picture) { return covers->put(cover, picture); });
+    if (result.status != TellicoImportResult::Status::Done)
+        return Outcome::failure(ExitCode::Damaged, source.string() + ": " + result.problem);
+    if (result.coversLeftOut > 0)
+        out << source.string() << ": " << result.coversLeftOut << " covers left out (missing, too large or not JPEG)\n";
+    return Outcome::success();
+}
+
 Outcome openTarget(const CommandLine& line, const TNString& password, CliServices& services, CatalogueDocument& doc,
                    fs::path& target) {
     if (line.into) {
@@ -103,8 +135,10 @@ Outcome runImport(const CommandLine& line, const TNString& password, CliServices
 
     ImportBatch batch(doc);
     const fs::path source = line.files.front();
-    if (line.importFormat != ImportFormat::Csv) return usage("--tellico: not built yet");
-    const Outcome imported = importCsvFile(line, source, batch);
+    std::optional<ImportedCovers> covers;
+    const Outcome imported = line.importFormat == ImportFormat::Csv
+                                 ? importCsvFile(line, source, batch)
+                                 : importTellicoFile(source, target, services, batch, covers, out);
     if (!imported.ok()) return imported;
 
     for (const RefusedRow& refused : batch.refused())
@@ -126,6 +160,7 @@ Outcome runImport(const CommandLine& line, const TNString& password, CliServices
     }
     if (!saveSafely(target, [&doc](FieldWriter& w) { return catalogue_file::write(doc, w); }))
         return Outcome::failure(ExitCode::WriteFailed, target.string() + ": could not be written");
+    if (covers) covers->keep();
     out << added << " records imported into " << target.string() << '\n';
     out.flush();
     return out ? Outcome::success() : Outcome::failure(ExitCode::WriteFailed, "the output could not be written");

@@ -7,58 +7,14 @@
 #include "core/Cp1250.h"
 #include "core/TextHelpers.h"
 #include "editor/NumericFields.h"
-#include "importer/ImportedText.h"
+#include "importer/ImportedValues.h"
 
 namespace {
 
 using F = ImportField;
-using Reason = std::optional<std::string>;
+using Reason = ImportReason;
 
 constexpr int64_t kProgressStep = 500;
-
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-// A whole number of digits within 0..max, a trailing suffix (" %", " Kč") allowed.
-Reason numberIn(std::string_view cell, std::string_view suffix, int32_t max, int32_t& out) {
-    std::string_view text = trimmed(cell);
-    if (!suffix.empty() && text.ends_with(suffix)) text = trimmed(text.substr(0, text.size() - suffix.size()));
-    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string_view::npos ||
-        digitsValue(text) > max)
-        return "musí být celé číslo od 0 do " + std::to_string(max);
-    out = digitsValue(text);
-    return std::nullopt;
-}
-
-// "123", "123,45", "123.5", "1 234,50 Kč" in crowns; hellers up to what the file keeps.
-Reason priceFrom(std::string_view cell, int32_t& hellers) {
-    std::string text(trimmed(cell));
-    if (text.ends_with("Kč")) text = std::string(trimmed(std::string_view(text).substr(0, text.size() - 3)));
-    std::erase(text, ' ');
-    const auto point = text.find_first_of(",.");
-    const std::string crowns = text.substr(0, point);
-    std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
-    const auto digitsOnly = [](const std::string& s) { return s.find_first_not_of("0123456789") == std::string::npos; };
-    if (crowns.empty() || crowns.size() > 6 || fraction.size() > 2 || !digitsOnly(crowns) || !digitsOnly(fraction))
-        return "není částka v korunách (například 199,90)";
-    fraction.resize(2, '0');
-    const int32_t amount = joinMoney(digitsValue(crowns), digitsValue(fraction));
-    if (!moneyFits(amount)) return "je vyšší než 655,35 Kč, víc soubor neuloží";
-    hellers = amount;
-    return std::nullopt;
-}
-
-Reason yearFrom(std::string_view cell, TNDatumCas& date) {
-    int32_t year = 0;
-    if (Reason bad = numberIn(cell, "", numericRule(NumericField::RokVydani).max, year)) return bad;
-    date.year = static_cast<uint16_t>(year);
-    date.month = 1;
-    date.day = 1;
-    return std::nullopt;
-}
 
 Reason textInto(std::string_view cell, ImportedTextKind kind, TNString& field) { return importText(cell, kind, field); }
 
@@ -75,20 +31,8 @@ std::vector<std::string_view> namesIn(std::string_view cell) {
     return names;
 }
 
-template <class IdOf>
-Reason listInto(std::string_view cell, TNIdList& ids, IdOf idOf) {
-    std::vector<TNString> names;
-    for (const std::string_view name : namesIn(cell)) {
-        TNString text;
-        if (Reason bad = importText(name, ImportedTextKind::Line, text)) return bad;
-        names.push_back(std::move(text));
-    }
-    for (const TNString& name : names) {
-        const int32_t id = idOf(name);
-        if (id < 0) return "seznam už nepřijme další hodnotu";
-        if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
-    }
-    return std::nullopt;
+Reason listInto(std::string_view cell, TNIdList& ids, const std::function<int32_t(const TNString&)>& idOf) {
+    return importNames(namesIn(cell), ids, idOf);
 }
 
 Reason storeCell(F field, std::string_view cell, TNMediaItem& r) {
@@ -107,7 +51,7 @@ Reason storeCell(F field, std::string_view cell, TNMediaItem& r) {
         case F::Interpret:
             return textInto(cell, K::Line, r.Interpret);
         case F::Rok:
-            return trimmed(cell).empty() ? std::nullopt : yearFrom(cell, r.DatumVydani);
+            return trimmed(cell).empty() ? std::nullopt : importYear(cell, r.DatumVydani);
         case F::Jazyk:
             return textInto(cell, K::Line, r.Jazyk);
         case F::Zeme:
@@ -121,10 +65,11 @@ Reason storeCell(F field, std::string_view cell, TNMediaItem& r) {
         case F::EAN:
             return textInto(cell, K::Line, r.EAN);
         case F::Hodnoceni:
-            return trimmed(cell).empty() ? std::nullopt
-                                         : numberIn(cell, "%", numericRule(NumericField::Hodnoceni).max, r.Hodnoceni);
+            return trimmed(cell).empty()
+                       ? std::nullopt
+                       : importNumber(cell, "%", numericRule(NumericField::Hodnoceni).max, r.Hodnoceni);
         case F::Cena:
-            return trimmed(cell).empty() ? std::nullopt : priceFrom(cell, r.PorizovaciCena);
+            return trimmed(cell).empty() ? std::nullopt : importPrice(cell, r.PorizovaciCena);
         case F::Nic:
         case F::Typ:
         case F::Kategorie:
