@@ -4,16 +4,17 @@
 #include <exception>
 
 #include "backup/InstallationSwitches.h"
-#include "contacts/ui/AddressBookPages.h"
 #include "backup/ui/BackupPages.h"
+#include "contacts/ui/AddressBookPages.h"
 #include "core/platform/qt/QtPlatform.h"
 #include "core/platform/qt/QtTranslations.h"
 #include "core/platform/qt/SingleInstance.h"
 #include "dialogs/ui/DialogHost.h"
 #include "dialogs/ui/InformationPages.h"
 #include "editor/ui/RecordEditorPages.h"
-#include "lists/ui/ListPages.h"
+#include "importer/ui/ImportPages.h"
 #include "lending/ui/LendingPages.h"
+#include "lists/ui/ListPages.h"
 #include "mainwindow/ProgramObjects.h"
 #include "mainwindow/ui/TfrmMain.h"
 #include "online/CurlHttpClient.h"
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
     registerBackupPages(dialogs.pages());
     connectBackupCommands(window, objects);
     registerOnlinePages(dialogs.pages(), http);
+    registerImportPages(dialogs.pages());
+    connectImportCommands(window);
     // The log-in page is still open when it is abandoned: the window closes once it has gone.
     dialogs.setLoginAbandonedHook(
         [&window] { QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection); });

@@ -223,18 +223,36 @@ bool addCover(const TellicoArchive& archive, std::string_view id, TNMediaItem& r
     return false;
 }
 
+bool parse(const TellicoArchive& archive, pugi::xml_document& xml, pugi::xml_node& collection) {
+    // No DOCTYPE processing: entities other than XML's five are never expanded.
+    const pugi::xml_parse_result parsed =
+        xml.load_buffer(archive.xml().data(), archive.xml().size(), pugi::parse_default, pugi::encoding_utf8);
+    collection = xml.child("tellico").child("collection");
+    return parsed && collection;
+}
+
 }  // namespace
+
+std::optional<TellicoSummary> summarizeTellico(const TellicoArchive& archive, size_t titles) {
+    pugi::xml_document xml;
+    pugi::xml_node collection;
+    if (!parse(archive, xml, collection)) return std::nullopt;
+    TellicoSummary summary;
+    summary.kind = kindOfCollection(collection.attribute("type").as_int());
+    for (pugi::xml_node entry : collection.children("entry")) {
+        if (summary.firstTitles.size() < titles) summary.firstTitles.emplace_back(valueOf(entry, "title"));
+        ++summary.entries;
+    }
+    return summary;
+}
 
 TellicoImportResult importTellico(const TellicoArchive& archive, ImportBatch& batch, const ImportProgress& progress,
                                   const CoverSink& covers) {
     using Status = TellicoImportResult::Status;
     TellicoImportResult result;
     pugi::xml_document xml;
-    // No DOCTYPE processing: entities other than XML's five are never expanded.
-    const pugi::xml_parse_result parsed =
-        xml.load_buffer(archive.xml().data(), archive.xml().size(), pugi::parse_default, pugi::encoding_utf8);
-    const pugi::xml_node collection = xml.child("tellico").child("collection");
-    if (!parsed || !collection) {
+    pugi::xml_node collection;
+    if (!parse(archive, xml, collection)) {
         result.status = Status::NotTellico;
         result.problem = "Soubor není sbírka programu Tellico nebo je poškozený.";
         return result;
