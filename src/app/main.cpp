@@ -14,6 +14,7 @@
 #include "editor/ui/RecordEditorPages.h"
 #include "importer/ui/ImportPages.h"
 #include "lending/ui/LendingPages.h"
+#include "listexport/ui/ListOutputCommands.h"
 #include "lists/ui/ListPages.h"
 #include "mainwindow/ProgramObjects.h"
 #include "mainwindow/ui/TfrmMain.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
     registerOnlinePages(dialogs.pages(), http);
     registerImportPages(dialogs.pages());
     connectImportCommands(window);
+    connectListOutput(window, objects, dialogs.pages());
     // The log-in page is still open when it is abandoned: the window closes once it has gone.
     dialogs.setLoginAbandonedHook(
         [&window] { QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection); });
