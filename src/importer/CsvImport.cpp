@@ -102,7 +102,12 @@ Reason importRow(const std::vector<std::string>& row, const CsvTable& table, con
             return fieldReason(importFieldInfo(mapping.columns[c]).caption, *bad);
     if (!batch.labelIsFree(record->Kod))
         return fieldReason(importFieldInfo(F::Kod).caption, "označení už má jiný záznam");
-    // Lists last, so a refused row creates no category or keyword.
+    // Lists last, and every name checked first, so a refused row creates no category or keyword.
+    for (size_t c = 0; c < columns; ++c) {
+        const F field = mapping.columns[c];
+        if (field != F::Kategorie && field != F::KlicovaSlova) continue;
+        if (Reason bad = checkNames(namesIn(row[c]))) return fieldReason(importFieldInfo(field).caption, *bad);
+    }
     for (size_t c = 0; c < columns; ++c) {
         Reason bad;
         if (mapping.columns[c] == F::Kategorie)

@@ -78,6 +78,14 @@ ImportReason importYear(std::string_view cell, TNDatumCas& date) {
     return std::nullopt;
 }
 
+ImportReason checkNames(const std::vector<std::string_view>& names) {
+    for (const std::string_view name : names) {
+        TNString text;
+        if (ImportReason bad = importText(trimmed(name), ImportedTextKind::Line, text)) return bad;
+    }
+    return std::nullopt;
+}
+
 ImportReason importNames(const std::vector<std::string_view>& names, TNIdList& ids,
                          const std::function<int32_t(const TNString&)>& idOf) {
     std::vector<TNString> texts;

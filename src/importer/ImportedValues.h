@@ -31,6 +31,9 @@ ImportReason importNumber(std::string_view text, std::string_view suffix, int32_
 ImportReason importPrice(std::string_view text, int32_t& hellers);
 // A year alone: 1 January of it; empty text leaves the date alone.
 ImportReason importYear(std::string_view text, TNDatumCas& date);
+// Whether every name can be a category or keyword; checked for all lists of a row before any
+// name is looked up, so a refused row creates nothing.
+ImportReason checkNames(const std::vector<std::string_view>& names);
 // Names of categories or keywords; idOf gives an entry's identifier (-1 when the list is full).
 // Every name is checked before any is looked up, so a refused value creates nothing.
 ImportReason importNames(const std::vector<std::string_view>& names, TNIdList& ids,

@@ -205,6 +205,8 @@ Reason importEntry(pugi::xml_node entry, int kind, ImportBatch& batch, std::uniq
                   : kind == media_enums::kAudio ? audioPart(entry, r)
                                                 : bookPart(entry, r);
     if (part) return part;
+    if (Reason bad = checkNames(valuesOf(entry, "genres", "genre"))) return fieldReason("Kategorie", *bad);
+    if (Reason bad = checkNames(valuesOf(entry, "keywords", "keyword"))) return fieldReason("Klíčová slova", *bad);
     if (Reason bad = importNames(valuesOf(entry, "genres", "genre"), r.Kategorie,
                                  [&batch](const TNString& n) { return batch.categoryId(n); }))
         return fieldReason("Kategorie", *bad);

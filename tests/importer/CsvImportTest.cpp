@@ -123,6 +123,17 @@ TEST_F(CsvImportTest, RefusesWhatTheFileCannotHoldWithTheReason) {
     EXPECT_EQ(batch.newCategories(), 1);
 }
 
+TEST_F(CsvImportTest, ARowRefusedForItsKeywordCreatesNoCategory) {
+    const CsvTable t = table("n;kat;kl\na;Nový žánr;Жизнь\n");
+    CsvMapping mapping{{ImportField::Nazev, ImportField::Kategorie, ImportField::KlicovaSlova}, 1};
+    ImportBatch batch(doc);
+    ASSERT_TRUE(importCsv(t, mapping, batch, {}));
+    ASSERT_EQ(batch.refused().size(), 1u);
+    EXPECT_EQ(batch.refused()[0].reason,
+              "Klíčová slova (oddělená středníkem): text obsahuje znak, který nelze uložit v kódování Windows-1250");
+    EXPECT_EQ(batch.newCategories(), 0);
+}
+
 TEST_F(CsvImportTest, TheKindComesFromTheChoiceWhenNoCellGivesIt) {
     const CsvTable t = table("typ;n\n;kniha bez typu\nhudba;album\n");
     CsvMapping mapping{{ImportField::Typ, ImportField::Nazev}, 3};
