@@ -13,7 +13,9 @@
 #include "dialogs/ui/InformationPages.h"
 #include "document/ui/CataloguePages.h"
 #include "editor/ui/RecordEditorPages.h"
+#include "importer/ui/ImportPages.h"
 #include "lending/ui/LendingPages.h"
+#include "listexport/ui/ListOutputCommands.h"
 #include "lists/ui/ListPages.h"
 #include "mainwindow/ProgramObjects.h"
 #include "mainwindow/ui/TfrmMain.h"
@@ -79,6 +81,9 @@ int main(int argc, char** argv) {
     registerOnlinePages(dialogs.pages(), http, autoFill);
     registerUserPages(dialogs.pages());
     registerCataloguePages(dialogs.pages());
+    registerImportPages(dialogs.pages());
+    connectImportCommands(window);
+    connectListOutput(window, objects, dialogs.pages());
     // The log-in page is still open when it is abandoned: the window closes once it has gone.
     dialogs.setLoginAbandonedHook(
         [&window] { QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection); });

@@ -6,12 +6,20 @@
 
 #include "cli/Outcome.h"
 
-enum class Command { Info, Dump, Export, Resave, Help, Version };
+enum class Command { Info, Dump, Export, Resave, Import, Help, Version };
+
+enum class ImportFormat { Csv, Tellico };
 
 struct CommandLine {
     Command command = Command::Info;
     std::vector<std::string> files;  // FILE, or IN and OUT for resave
     std::optional<std::string> password;
+    // import only
+    ImportFormat importFormat = ImportFormat::Csv;
+    std::vector<std::string> maps;    // COLUMN=FIELD
+    std::optional<std::string> kind;  // audio, video or kniha
+    std::optional<std::string> into;  // an existing catalogue to add to
+    bool skipRefused = false;
 };
 
 // Usage failures carry the usage text.

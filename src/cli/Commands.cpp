@@ -4,6 +4,7 @@
 
 #include "cli/CsvExport.h"
 #include "cli/Dumps.h"
+#include "cli/Import.h"
 #include "cli/Info.h"
 #include "cli/OpenedFile.h"
 #include "cli/Resave.h"
@@ -61,6 +62,8 @@ Outcome runCommand(const CommandLine& line, std::ostream& out, const PasswordAsk
             return withOpenedFile(file, *password, services,
                                   [&](const FileHeader&, auto& content) { return resave(content, target, services); });
         }
+        case Command::Import:
+            return runImport(line, *password, services, out);
         case Command::Help:
         case Command::Version:
             break;

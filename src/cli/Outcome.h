@@ -11,6 +11,7 @@ enum class ExitCode : int {
     Damaged = 4,
     WrongPassword = 5,
     WriteFailed = 6,
+    Refused = 7,  // an import found rows the catalogue cannot hold
 };
 
 // The result of a command step: success, or the exit code with the message for stderr.

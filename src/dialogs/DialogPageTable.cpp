@@ -114,6 +114,9 @@ std::vector<PageLook> buildTable() {
                          button("Odeslat")));
     t.push_back(plain("AutomatickeZalohovani",
                       titles("Nastavení automatického zálohování", "Zde zadejte složku, kam má být zálohováno")));
+    t.push_back(withSave("Import",
+                         titles("Import záznamů", "Převezměte záznamy z tabulky CSV nebo ze sbírky programu Tellico"),
+                         button("Importovat", "Přidá záznamy ze souboru do otevřené databáze", 110)));
     return t;
 }
 

@@ -143,7 +143,8 @@ TEST(PageTable, EveryPageOfTheProgramHasOneRow) {
                            "Proxy",
                            "AutomatickyZaznam",
                            "DoporucitProgram",
-                           "AutomatickeZalohovani"};
+                           "AutomatickeZalohovani",
+                           "Import"};
     std::set<const PageLook*> rows;
     for (const char* page : pages) {
         const PageLook* look = findPageLook(page);

@@ -43,17 +43,17 @@ LoansOverviewPage::LoansOverviewPage(PageContext& context)
     delegate_ = new LoansOverviewDelegate(*list_, *header_, *model_, context.objects.clock);
     list_->setItemDelegate(delegate_);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(edit_);
-    buttons->addWidget(delete_);
-    buttons->addStretch(1);
+    buttons_ = new QHBoxLayout;
+    buttons_->addWidget(edit_);
+    buttons_->addWidget(delete_);
+    buttons_->addStretch(1);
     auto* box = new QVBoxLayout;
     box->setSpacing(0);
     box->addWidget(header_);
     box->addWidget(list_, 1);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(8, 8, 8, 4);
-    column->addLayout(buttons);
+    column->addLayout(buttons_);
     column->addLayout(box, 1);
     column->addWidget(status_);
     setMinimumSize(760, 420);

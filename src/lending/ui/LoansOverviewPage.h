@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -22,6 +23,8 @@ public:
     void activate() override;
 
     LoansListView* list() const { return list_; }
+    // A further command beside editing and deleting (printing and exporting the overview).
+    void addCommand(QPushButton* button) { buttons_->insertWidget(buttons_->count() - 1, button); }
     QHeaderView* header() const { return header_; }
 
 private:
@@ -44,5 +47,6 @@ private:
     QLabel* status_;
     QPushButton* edit_;
     QPushButton* delete_;
+    QHBoxLayout* buttons_;
     bool buildingHeader_ = false;
 };

@@ -48,6 +48,10 @@ MainActions::MainActions(QWidget* owner) : menuBar(new QMenuBar(owner)), toolBar
     ulozit = add(soubor, "Uložit", QKeySequence(Qt::CTRL | Qt::Key_S));
     ulozitJako = add(soubor, "Uložit jako...", QKeySequence(Qt::CTRL | Qt::Key_D));
     soubor->addSeparator();
+    importovat = add(soubor, "Importovat...");
+    exportovatSeznam = add(soubor, "Exportovat seznam...");
+    tisk = add(soubor, "Tisk...", QKeySequence(Qt::CTRL | Qt::Key_P));
+    soubor->addSeparator();
     flashDisk = checkable(soubor, "Tato instalace je umístěna na přenosném flash disku...");
     cestaDatabaze = add(soubor, "Cesta aktuálního souboru databáze...");
     soubor->addSeparator();

@@ -19,6 +19,9 @@ struct MainActions : edit_commands::EditActions {
     QAction* otevrit;
     QAction* ulozit;
     QAction* ulozitJako;
+    QAction* importovat;
+    QAction* exportovatSeznam;
+    QAction* tisk;
     QAction* flashDisk;
     QAction* cestaDatabaze;
     QAction* konec;

@@ -1,4 +1,4 @@
-#include "cli/CatalogueCells.h"
+#include "listexport/CatalogueCells.h"
 
 #include "catalogue/MediaEnums.h"
 #include "core/Cp1250.h"

@@ -1,0 +1,167 @@
+#include "cli/Import.h"
+
+#include <string>
+#include <system_error>
+
+#include "catalogue/CoversFolder.h"
+#include "cli/FileKind.h"
+#include "cli/Loaders.h"
+#include "core/SafeFile.h"
+#include "document/CatalogueFile.h"
+#include "importer/CsvImport.h"
+#include "importer/ImportedCovers.h"
+#include "importer/SourceFile.h"
+#include "importer/TellicoImport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Outcome usage(const std::string& problem) { return Outcome::failure(ExitCode::Usage, problem); }
+
+Outcome readSource(const fs::path& path, std::string& bytes) {
+    switch (readSourceFile(path, bytes)) {
+        case SourceRead::Ok:
+            return Outcome::success();
+        case SourceRead::TooLarge:
+            return Outcome::failure(ExitCode::Unreadable, path.string() + ": too large to import");
+        case SourceRead::Unreadable:
+            break;
+    }
+    return Outcome::failure(ExitCode::Unreadable, path.string() + ": cannot be read");
+}
+
+// The column a --map names: its header, else its number from 1.
+std::optional<size_t> columnNamed(const CsvTable& table, const std::string& name) {
+    for (size_t c = 0; c < table.header.size(); ++c)
+        if (table.header[c] == name) return c;
+    if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos || name.size() > 6)
+        return std::nullopt;
+    const size_t number = std::stoul(name);
+    if (number < 1 || number > table.header.size()) return std::nullopt;
+    return number - 1;
+}
+
+Outcome csvMapping(const CommandLine& line, const CsvTable& table, CsvMapping& mapping) {
+    if (line.maps.empty()) {
+        mapping = guessCsvMapping(table);
+    } else {
+        mapping.columns.assign(table.header.size(), ImportField::Nic);
+        for (const std::string& map : line.maps) {
+            const auto equals = map.rfind('=');
+            if (equals == std::string::npos) return usage("--map " + map + ": COLUMN=FIELD expected");
+            const auto column = columnNamed(table, map.substr(0, equals));
+            if (!column) return usage("--map " + map + ": the file has no such column");
+            const auto field = importFieldByKey(map.substr(equals + 1));
+            if (!field) return usage("--map " + map + ": unknown field (see --help)");
+            mapping.columns[*column] = *field;
+        }
+    }
+    if (line.kind) {
+        const int kind = *line.kind == "audio" ? 1 : *line.kind == "video" ? 2 : *line.kind == "kniha" ? 3 : 0;
+        if (kind == 0) return usage("--kind " + *line.kind + ": audio, video or kniha expected");
+        mapping.kind = kind;
+    }
+    if (!mapping.mapsKind() && mapping.kind == 0)
+        return usage("the records' kind: map a column to typ or give --kind audio|video|kniha");
+    return Outcome::success();
+}
+
+Outcome importCsvFile(const CommandLine& line, const fs::path& source, ImportBatch& batch) {
+    std::string bytes;
+    if (Outcome read = readSource(source, bytes); !read.ok()) return read;
+    CsvTable table;
+    std::string problem;
+    if (!readCsv(bytes, table, problem)) return Outcome::failure(ExitCode::Damaged, source.string() + ": " + problem);
+    CsvMapping mapping;
+    if (Outcome mapped = csvMapping(line, table, mapping); !mapped.ok()) return mapped;
+    importCsv(table, mapping, batch, {});
+    return Outcome::success();
+}
+
+// The pictures go into the covers folder beside the catalogue they are imported into.
+Outcome importTellicoFile(const fs::path& source, const fs::path& target, CliServices& services, ImportBatch& batch,
+                          std::optional<ImportedCovers>& covers, std::ostream& out) {
+    std::string bytes;
+    if (Outcome read = readSource(source, bytes); !read.ok()) return read;
+    TellicoArchive archive;
+    switch (archive.open(bytes)) {
+        case TellicoArchive::OpenResult::Ok:
+            break;
+        case TellicoArchive::OpenResult::XmlTooLarge:
+            return Outcome::failure(ExitCode::Unreadable, source.string() + ": the collection is too large to import");
+        case TellicoArchive::OpenResult::NotTellico:
+        case TellicoArchive::OpenResult::Damaged:
+            return Outcome::failure(ExitCode::Damaged, source.string() + ": not a Tellico collection, or damaged");
+    }
+    const auto targetText = absolutePathText(target);
+    if (!targetText)
+        return Outcome::failure(ExitCode::WriteFailed, target.string() + ": the path cannot be held in Windows-1250");
+    covers.emplace(coversFolder(*targetText, {}, false), services.clock);
+    const TellicoImportResult result =
+        importTellico(archive, batch, {},
+                      [&covers](TNMediaObal& cover, std::string_view picture) { return covers->put(cover, picture); });
+    if (result.status != TellicoImportResult::Status::Done)
+        return Outcome::failure(ExitCode::Damaged, source.string() + ": " + result.problem);
+    if (result.coversLeftOut > 0)
+        out << source.string() << ": " << result.coversLeftOut << " covers left out (missing, too large or not JPEG)\n";
+    return Outcome::success();
+}
+
+Outcome openTarget(const CommandLine& line, const TNString& password, CliServices& services, CatalogueDocument& doc,
+                   fs::path& target) {
+    if (line.into) {
+        target = *line.into;
+        FileHeader header;
+        if (Outcome detected = detectFileKind(target, header); !detected.ok()) return detected;
+        if (header.kind != FileKind::Catalogue)
+            return Outcome::failure(ExitCode::UnknownKind, target.string() + ": not a catalogue");
+        return loadCatalogue(target, password, services, doc);
+    }
+    target = line.files.back();
+    std::error_code ec;
+    if (fs::symlink_status(target, ec).type() != fs::file_type::not_found)
+        return Outcome::failure(ExitCode::WriteFailed, target.string() + ": exists; give it with --into to add to it");
+    doc.makeNew();
+    return Outcome::success();
+}
+
+}  // namespace
+
+Outcome runImport(const CommandLine& line, const TNString& password, CliServices& services, std::ostream& out) {
+    CatalogueDocument doc(services.clock, services.common.characterOrder());
+    fs::path target;
+    if (Outcome opened = openTarget(line, password, services, doc, target); !opened.ok()) return opened;
+
+    ImportBatch batch(doc);
+    const fs::path source = line.files.front();
+    std::optional<ImportedCovers> covers;
+    const Outcome imported = line.importFormat == ImportFormat::Csv
+                                 ? importCsvFile(line, source, batch)
+                                 : importTellicoFile(source, target, services, batch, covers, out);
+    if (!imported.ok()) return imported;
+
+    for (const RefusedRow& refused : batch.refused())
+        out << source.string() << ':' << refused.row << ": " << refused.reason << '\n';
+    if (!batch.refused().empty() && !line.skipRefused)
+        return Outcome::failure(
+            ExitCode::Refused,
+            std::to_string(batch.refused().size()) + " rows refused, nothing written; --skip-refused imports the rest");
+    const int32_t added = batch.recordCount();
+    switch (batch.commit(doc)) {
+        case ImportBatch::CommitResult::Added:
+            break;
+        case ImportBatch::CommitResult::TooManyRecords:
+            return Outcome::failure(ExitCode::Refused, "a catalogue holds at most " +
+                                                           std::to_string(catalogue_file::kMaxRecords) +
+                                                           " records; nothing written");
+        case ImportBatch::CommitResult::OutOfMemory:
+            return Outcome::failure(ExitCode::WriteFailed, "out of memory; nothing written");
+    }
+    if (!saveSafely(target, [&doc](FieldWriter& w) { return catalogue_file::write(doc, w); }))
+        return Outcome::failure(ExitCode::WriteFailed, target.string() + ": could not be written");
+    if (covers) covers->keep();
+    out << added << " records imported into " << target.string() << '\n';
+    out.flush();
+    return out ? Outcome::success() : Outcome::failure(ExitCode::WriteFailed, "the output could not be written");
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QProgressDialog>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "importer/CsvImport.h"
+
+// Progress with a cancel button for work on more than kShownFrom rows; smaller work runs
+// without it. The callback answers false once the user has cancelled.
+class LongWorkProgress {
+public:
+    static constexpr int64_t kShownFrom = 2000;
+
+    LongWorkProgress(QWidget* parent, const QString& label, int64_t rows);
+    ImportProgress callback();
+
+private:
+    std::unique_ptr<QProgressDialog> dialog_;
+};

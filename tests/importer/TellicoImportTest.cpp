@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Cp1250.h"
+#include "importer/ImportFixture.h"
+#include "importer/TellicoImport.h"
+#include "support/TellicoCollection.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace tc = tellico_collection;
+
+class TellicoImportTest : public ImportFixture {
+protected:
+    void SetUp() override {
+        ImportFixture::SetUp();
+        ASSERT_TRUE(tmp.ok());
+    }
+
+    // The archive of the members, read back as the importer gets it.
+    std::string zipped(const std::map<std::string, std::string>& members) {
+        const auto path = tmp / "c.tc";
+        EXPECT_TRUE(tc::writeZip(path, members));
+        return readFileBytes(path);
+    }
+
+    TellicoImportResult importXml(const std::string& xml, ImportBatch& batch, const CoverSink& covers = {}) {
+        bytes = zipped({{"tellico.xml", xml}});
+        EXPECT_EQ(archive.open(bytes), TellicoArchive::OpenResult::Ok);
+        return importTellico(archive, batch, {}, covers);
+    }
+
+    std::string categoryName(int32_t id) const {
+        const auto& list = doc.list.kategorie.list;
+        return cp1250::toUtf8(list.at(list.indexOfId(id)).name);
+    }
+
+    TempFolder tmp;
+    std::string bytes;
+    TellicoArchive archive;
+};
+
+TEST_F(TellicoImportTest, AVideoEntryFillsItsRecord) {
+    auto entries = tc::videoEntries(6);
+    ImportBatch batch(doc);
+    const auto result = importXml(tc::videoXml(entries), batch);
+    ASSERT_EQ(result.status, TellicoImportResult::Status::Done) << result.problem;
+    ASSERT_EQ(batch.recordCount(), 6);
+    ASSERT_TRUE(batch.refused().empty());
+    ASSERT_EQ(batch.commit(doc), ImportBatch::CommitResult::Added);
+
+    const TNMediaItem& r = doc.list.record(3);  // "Tom & Jerry <3 4": escaped text, a cast of three
+    const tc::VideoEntry& e = entries[3];
+    EXPECT_EQ(r.Typ, 2);
+    EXPECT_EQ(cp1250::toUtf8(r.Nazev), "Tom & Jerry <3 4");
+    EXPECT_EQ(r.DatumVydani.year, e.year);
+    EXPECT_EQ(cp1250::toUtf8(r.Interpret), e.directors[0]);
+    EXPECT_EQ(cp1250::toUtf8(r.ZemePuvodu), e.nationalities[0]);
+    EXPECT_EQ(r.Poznamka, cz("Koupeno v Praze\r\ndruhý řádek"));
+    EXPECT_EQ(cp1250::toUtf8(r.Popis), e.plot);
+    EXPECT_EQ(r.Hodnoceni, 60);
+    ASSERT_EQ(r.Kategorie.size(), 2u);
+    EXPECT_EQ(categoryName(r.Kategorie[0]), e.genres[0]);
+    EXPECT_EQ(categoryName(r.Kategorie[1]), e.genres[1]);
+    const TNMediaVideo& video = *r.video();
+    EXPECT_EQ(video.Delka, e.runningTime);
+    ASSERT_EQ(video.Postavy.count(), 3);
+    EXPECT_EQ(cp1250::toUtf8(video.Postavy[2].Herec), e.cast[2].actor);
+    EXPECT_EQ(cp1250::toUtf8(video.Postavy[2].Postava), e.cast[2].role);
+    ASSERT_EQ(video.Media.count(), 1);
+    EXPECT_EQ(video.Media[0].Typ, 0);  // LaserDisc: no type of ours, so its name
+    EXPECT_EQ(video.Media[0].Nazev, "LaserDisc");
+
+    const TNMediaItem& first = doc.list.record(0);  // two directors and two countries
+    EXPECT_EQ(first.Interpret, cz("Jan Hřebejk, Jan Svěrák"));
+    EXPECT_EQ(first.ZemePuvodu, cz("Česko, Francie"));
+    EXPECT_EQ(first.Hodnoceni, 0);
+    EXPECT_EQ(first.video()->Media[0].Typ, 4);  // DVD
+    EXPECT_EQ(doc.list.record(1).Keywords.size(), 2u);
+}
+
+TEST_F(TellicoImportTest, BooksAndMusicTakeTheirOwnFields) {
+    ImportBatch batch(doc);
+    importXml(
+        "<tellico><collection type=\"2\"><entry><title>R.U.R.</title><authors><author>Karel Čapek</author>"
+        "</authors><pub_year>1920</pub_year><publishers><publisher>Aventinum</publisher></publishers>"
+        "<isbn>80-1</isbn><pages>120</pages></entry></collection></tellico>",
+        batch);
+    importXml(
+        "<tellico><collection type=\"4\"><entry><title>Album</title><artists><artist>Čechomor</artist>"
+        "</artists><year>2001</year><labels><label>Supraphon</label></labels><medium>Compact Disc</medium>"
+        "</entry></collection></tellico>",
+        batch);
+    ASSERT_EQ(batch.recordCount(), 2);
+    const TNMediaItem& book = batch.record(0);
+    EXPECT_EQ(book.Typ, 3);
+    EXPECT_EQ(book.Interpret, cz("Karel Čapek"));
+    EXPECT_EQ(book.DatumVydani.year, 1920);
+    EXPECT_EQ(book.kniha()->Nakladatelstvi, "Aventinum");
+    EXPECT_EQ(book.kniha()->ISBN, "80-1");
+    EXPECT_EQ(book.kniha()->PocetStran, 120);
+    const TNMediaItem& album = batch.record(1);
+    EXPECT_EQ(album.Typ, 1);
+    EXPECT_EQ(album.Interpret, cz("Čechomor"));
+    EXPECT_EQ(album.audio()->Vydavatel, "Supraphon");
+    EXPECT_EQ(album.audio()->Media[0].Typ, 1);
+}
+
+TEST_F(TellicoImportTest, EntriesTheCatalogueCannotHoldAreRefusedWithTheReason) {
+    std::string many;
+    for (int i = 0; i < 501; ++i) many += "<cast><column>A</column><column>B</column></cast>";
+    ImportBatch batch(doc);
+    const auto result = importXml(
+        "<tellico><collection type=\"3\"><entry><title>ok</title><genres><genre>Nový žánr</genre></genres>"
+        "</entry><entry><title>x</title><rating>9</rating><genres><genre>Jiný</genre></genres></entry>"
+        "<entry><title>Жизнь</title></entry><entry><title>y</title><year>12345</year></entry>"
+        "<entry><title>z</title><casts>" +
+            many + "</casts></entry></collection></tellico>",
+        batch);
+    EXPECT_EQ(result.status, TellicoImportResult::Status::Done);
+    EXPECT_EQ(batch.recordCount(), 1);
+    const std::vector<std::pair<int, std::string>> expected = {
+        {2, "Hodnocení: musí být od 1 do 5"},
+        {3, "Název: text obsahuje znak, který nelze uložit v kódování Windows-1250"},
+        {4, "Rok vydání: musí být celé číslo od 0 do 9999"},
+        {5, "Postavy: záznam jich pojme nejvýš 500"},
+    };
+    ASSERT_EQ(batch.refused().size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(batch.refused()[i].row, expected[i].first);
+        EXPECT_EQ(batch.refused()[i].reason, expected[i].second);
+    }
+    EXPECT_EQ(batch.newCategories(), 1);
+}
+
+TEST_F(TellicoImportTest, ForeignFilesAndCollectionsAreRefused) {
+    ImportBatch batch(doc);
+    EXPECT_EQ(importXml("<tellico><collection type=\"7\"><entry/></collection></tellico>", batch).status,
+              TellicoImportResult::Status::UnsupportedCollection);
+    EXPECT_EQ(importXml("<tellico><collection type=\"3\"><entry>", batch).status,
+              TellicoImportResult::Status::NotTellico);
+    EXPECT_EQ(archive.open("PK\3\4 not really a zip"), TellicoArchive::OpenResult::NotTellico);
+    bytes = zipped({{"other.xml", "<tellico/>"}});
+    EXPECT_EQ(archive.open(bytes), TellicoArchive::OpenResult::NotTellico);
+    EXPECT_EQ(batch.recordCount(), 0);
+}
+
+TEST_F(TellicoImportTest, AHostileArchiveIsBounded) {
+    // Members that would reach outside a folder are never looked at; a cover naming one is left out.
+    auto entries = tc::videoEntries(3);
+    entries[0].cover = "../evil.jpeg";
+    entries[1].cover = "big.jpeg";
+    entries[2].cover = "ok.jpeg";
+    bytes = zipped({{"tellico.xml", tc::videoXml(entries)},
+                    {"../evil.jpeg", "x"},
+                    {"images/../evil.jpeg", "x"},
+                    {"images/big.jpeg", std::string(2000, 'b')},
+                    {"images/ok.jpeg", "picture"}});
+    TellicoArchive bounded({.xmlBytes = 1 << 20, .imageBytes = 1000});
+    ASSERT_EQ(bounded.open(bytes), TellicoArchive::OpenResult::Ok);
+    std::vector<std::string> given;
+    ImportBatch batch(doc);
+    const auto result = importTellico(bounded, batch, {}, [&given](TNMediaObal& cover, std::string_view picture) {
+        given.emplace_back(picture);
+        cover.Soubor = "img1.jpg";
+        return true;
+    });
+    EXPECT_EQ(given, std::vector<std::string>{"picture"});
+    EXPECT_EQ(result.coversLeftOut, 2);
+    EXPECT_EQ(batch.record(2).Obaly.count(), 1);
+    EXPECT_EQ(batch.record(0).Obaly.count(), 0);
+
+    // A zip bomb: a member that unpacks beyond the limit is not read past it.
+    bytes = zipped({{"tellico.xml", std::string(8 << 20, ' ')}});
+    EXPECT_LT(bytes.size(), 100000u);
+    EXPECT_EQ(bounded.open(bytes), TellicoArchive::OpenResult::XmlTooLarge);
+
+    // Entities of a document type are not expanded.
+    ImportBatch entities(doc);
+    importXml(
+        "<?xml version=\"1.0\"?><!DOCTYPE t [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;\">]>"
+        "<tellico><collection type=\"3\"><entry><title>&b;&b;</title></entry></collection></tellico>",
+        entities);
+    ASSERT_EQ(entities.recordCount(), 1);
+    EXPECT_EQ(entities.record(0).Nazev, "&b;&b;");
+}
+
+TEST_F(TellicoImportTest, StoppingLeavesTheCatalogueAlone) {
+    ImportBatch batch(doc);
+    bytes = zipped({{"tellico.xml", tc::videoXml(tc::videoEntries(500))}});
+    ASSERT_EQ(archive.open(bytes), TellicoArchive::OpenResult::Ok);
+    const auto result = importTellico(archive, batch, [](int64_t done, int64_t) { return done < 200; });
+    EXPECT_EQ(result.status, TellicoImportResult::Status::Cancelled);
+    EXPECT_EQ(doc.list.count(), 0);
+}
+
+}  // namespace

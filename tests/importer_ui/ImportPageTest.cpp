@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+
+#include "core/Cp1250.h"
+#include "core/PathText.h"
+#include "dialogs/ui/DialogHost.h"
+#include "dialogs/ui/TfrmUnidlg.h"
+#include "importer/ui/ImportPages.h"
+#include "mainwindow/ui/TfrmMain.h"
+#include "support/ProgramFixture.h"
+#include "support/TellicoCollection.h"
+
+namespace {
+
+// The main window with the real dialogs and the import command, as the program wires them.
+struct ImportPageTest : ProgramFixture, ::testing::Test {
+    ImportPageTest() {
+        objects->document.makeNew();
+        window = std::make_unique<TfrmMain>(*objects);
+        host = std::make_unique<DialogHost>(*window, *objects);
+        registerImportPages(host->pages());
+        connectImportCommands(*window);
+        window->setPageOpener(host.get());
+        window->show();
+        platform.messages.clear();
+        // A first start brings example records; the imported ones follow them.
+        before = list().count();
+    }
+    ~ImportPageTest() override {
+        window->setPageOpener(nullptr);
+        host.reset();
+    }
+
+    // Opens the page from the menu; the steps run on it, and a dialog they leave open is closed.
+    void importThroughMenu(std::function<void(TfrmUnidlg&)> steps) {
+        QTimer::singleShot(0, &timerOwner, [steps = std::move(steps), this] {
+            QPointer<TfrmUnidlg> dialog = qobject_cast<TfrmUnidlg*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                ADD_FAILURE() << "no dialog is showing";
+                return;
+            }
+            steps(*dialog);
+            if (dialog && dialog->isVisible()) dialog->done(QDialog::Rejected);
+        });
+        window->actions().importovat->trigger();
+    }
+
+    std::filesystem::path writeFile(const char* name, const std::string& bytes) {
+        const auto path = folder / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    void choose(TfrmUnidlg& dialog, const std::filesystem::path& file) {
+        platform.chosenFiles.push_back({*fromPath(file), 1});
+        QTest::mouseClick(dialog.findChild<QPushButton*>("btn40Vybrat"), Qt::LeftButton);
+    }
+
+    static void clickImport(TfrmUnidlg& dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>("btnUlozit"), Qt::LeftButton);
+    }
+
+    // Kept for looking at when LUMIDEX_SHOTS names a folder.
+    static void shot(QWidget& widget, const char* name) {
+        if (const char* shots = std::getenv("LUMIDEX_SHOTS")) widget.grab().save(QString(shots) + "/" + name);
+    }
+
+    TNMediaList& list() { return objects->document.list; }
+    const TNMediaItem& imported(int32_t i) { return list().record(before + i); }
+    int32_t importedCount() { return list().count() - before; }
+
+    std::unique_ptr<TfrmMain> window;
+    std::unique_ptr<DialogHost> host;
+    QObject timerOwner;
+    int32_t before = 0;
+};
+
+TEST_F(ImportPageTest, ShowsTheColumnsWithTheirFieldsAndImportsWhatTheUserMapped) {
+    const auto csv = writeFile("seznam.csv",
+                               "Typ;Název;Režisér;Rok;Poznámka\n"
+                               "film;Pelíšky;Jan Hřebejk;1999;DVD z trafiky\n"
+                               "kniha;R.U.R.;Karel Čapek;1920;\n");
+    importThroughMenu([&](TfrmUnidlg& dialog) {
+        choose(dialog, csv);
+        EXPECT_EQ(dialog.findChild<QLabel*>("label40Popis")->text(),
+                  QString::fromUtf8("Tabulka CSV v kódování UTF-8, oddělovač středník, 2 řádků se záznamy."));
+        auto* columns = dialog.findChild<QTableWidget*>("grid40Sloupce");
+        ASSERT_EQ(columns->rowCount(), 5);
+        EXPECT_EQ(columns->item(2, 0)->text(), QString::fromUtf8("Režisér"));
+        EXPECT_EQ(columns->item(2, 1)->text(), QString::fromUtf8("Jan Hřebejk"));
+        const std::vector<QString> guessed = {"Typ záznamu", "Název", "Interpret / režisér / autor", "Rok vydání",
+                                              "Poznámka"};
+        for (int c = 0; c < 5; ++c)
+            EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("combo40Pole%1").arg(c))->currentText(),
+                      guessed[static_cast<size_t>(c)]);
+        auto* preview = dialog.findChild<QTableWidget*>("grid40Ukazka");
+        ASSERT_EQ(preview->rowCount(), 2);
+        EXPECT_EQ(preview->item(1, 1)->text(), QString::fromUtf8("R.U.R."));
+        shot(dialog, "import-mapping.png");
+
+        // The user leaves the note out.
+        auto* note = dialog.findChild<QComboBox*>("combo40Pole4");
+        note->setCurrentIndex(0);
+        clickImport(dialog);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    ASSERT_EQ(importedCount(), 2);
+    EXPECT_EQ(imported(0).Nazev, cz("Pelíšky"));
+    EXPECT_EQ(imported(0).Typ, 2);
+    EXPECT_EQ(imported(0).Interpret, cz("Jan Hřebejk"));
+    EXPECT_TRUE(imported(0).Poznamka.empty());
+    EXPECT_EQ(imported(1).Typ, 3);
+    EXPECT_EQ(imported(1).DatumVydani.year, 1920);
+    EXPECT_TRUE(list().modified);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(ImportPageTest, RefusedRowsAreListedAndNothingIsAddedUnlessTheUserAgrees) {
+    const auto csv = writeFile("seznam.csv", "Název,Rok\nDobrý,2000\nŠpatný,12345\n");
+    importThroughMenu([&](TfrmUnidlg& dialog) {
+        choose(dialog, csv);
+        clickImport(dialog);  // no kind chosen
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].text, "Zvolte typ záznamů, nebo určete sloupec, který typ záznamu obsahuje.");
+        dialog.findChild<QComboBox*>("combo40Typ")->setCurrentIndex(3);
+
+        platform.answers.push_back(Platform::kNo);
+        clickImport(dialog);
+        ASSERT_EQ(platform.messages.size(), 2u);
+        EXPECT_EQ(platform.messages[1].text,
+                  "1 řádků nelze uložit:\nřádek 3: Rok vydání: musí být celé číslo od 0 do 9999\n\n"
+                  "Importovat ostatních 1 záznamů?");
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(importedCount(), 0);
+
+        platform.answers.push_back(Platform::kYes);
+        clickImport(dialog);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    ASSERT_EQ(importedCount(), 1);
+    EXPECT_EQ(imported(0).Nazev, cz("Dobrý"));
+}
+
+TEST_F(ImportPageTest, ATellicoCollectionIsDescribedAndImported) {
+    namespace tc = tellico_collection;
+    ASSERT_TRUE(tc::writeZip(folder / "filmy.tc", {{"tellico.xml", tc::videoXml(tc::videoEntries(12))}}));
+    importThroughMenu([&](TfrmUnidlg& dialog) {
+        choose(dialog, folder / "filmy.tc");
+        EXPECT_TRUE(dialog.findChild<QLabel*>("label40Popis")
+                        ->text()
+                        .startsWith(QString::fromUtf8("Sbírka filmů programu Tellico, 12 položek.")));
+        EXPECT_FALSE(dialog.findChild<QTableWidget*>("grid40Sloupce")->isEnabled());
+        EXPECT_EQ(dialog.findChild<QTableWidget*>("grid40Ukazka")->rowCount(), 10);
+        clickImport(dialog);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    ASSERT_EQ(importedCount(), 12);
+    EXPECT_EQ(imported(11).Nazev, cz("Obecná škola 12"));
+    EXPECT_EQ(imported(11).video()->Delka, 75 + 11);
+}
+
+}  // namespace
