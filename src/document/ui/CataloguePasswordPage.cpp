@@ -13,12 +13,11 @@
 #include "dialogs/ui/PasswordBox.h"
 #include "dialogs/ui/TfrmUnidlg.h"
 #include "mainwindow/ProgramObjects.h"
+#include "users/LoginRules.h"
 
 namespace {
 
 constexpr int kPageWidth = 500;
-constexpr int kMinLength = 3;
-constexpr std::string_view kAllowed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
@@ -92,8 +91,8 @@ void CataloguePasswordPage::clearPassword() {
 void CataloguePasswordPage::setNewPassword() {
     if (!oldPasswordMatches()) return;
     const std::string fresh = typed(editNove_);
-    if (fresh.size() < kMinLength) return refuse("Délka nového hesla musí být nejméně 3 znaky!", "Chyba", editNove_);
-    if (fresh.find_first_not_of(kAllowed) != std::string::npos)
+    if (fresh.size() < kMinPasswordLength) return refuse("Délka nového hesla musí být nejméně 3 znaky!", "Chyba", editNove_);
+    if (fresh.find_first_not_of(kPasswordCharacters) != std::string::npos)
         return refuse(
             "Nové heslo obsahuje nepovolené znaky!\nPovolené znaky jsou pouze malá a VELKÁ písmena bez háčků a čárek "
             "a čísla.",

@@ -13,6 +13,7 @@
 #include "core/platform/qt/QtText.h"
 #include "dialogs/ui/PageLayout.h"
 #include "dialogs/ui/TfrmUnidlg.h"
+#include "editor/NumericFields.h"
 #include "mainwindow/ProgramObjects.h"
 
 namespace {
@@ -38,9 +39,7 @@ QLabel* info(const char* name, QWidget* parent) {
 }
 
 bool refuse(Platform& platform, const char* caption, QWidget* control) {
-    platform.showError(cz(std::string("Položka ") + caption +
-                          " obsahuje znak, který nelze uložit (není ve znakové sadě Windows-1250).\nOpravte prosím "
-                          "text."));
+    platform.showError(unstorableTextText(caption));
     control->setFocus();
     return false;
 }

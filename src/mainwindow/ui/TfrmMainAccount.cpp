@@ -20,8 +20,7 @@ void TfrmMain::logOutAndIn() {
     o_.locations.setPortable(installation::readPortableFlag(o_.locations.programFolder()));
     {
         const auto hold = search_->holdRecords();
-        startup::loadAccount(o_);
-        startup::openFiles(o_);
+        bringUpData();
     }
     finishBringingUp();
 }
