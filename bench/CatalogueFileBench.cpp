@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "CatalogueGenerator.h"
+#include "VideoCollection.h"
 #include "core/Clock.h"
 #include "core/SafeFile.h"
 #include "document/CatalogueFile.h"
@@ -51,22 +53,41 @@ BenchEnvironment& environment() {
     return env;
 }
 
-// A generated catalogue of each size, kept in memory and written once to a file.
+// The generator's mixed catalogue (every kind, covers) or a plain collection of films.
+enum class Collection : int64_t { Mixed = 0, Films = 1 };
+
+void generate(CatalogueDocument& doc, int32_t records, Collection kind) {
+    if (kind == Collection::Films)
+        generateVideoCollection(doc, records);
+    else
+        generateCatalogue(doc, records);
+}
+
+bool readCatalogue(CatalogueDocument& doc, const fs::path& file);
+
+// A generated catalogue of each size and kind, written once to a file and kept in memory as
+// opened from it, as a catalogue the user saves has been.
 struct Sample {
     std::unique_ptr<CatalogueDocument> doc;
     fs::path file;
     uint64_t bytes = 0;
 };
 
-Sample& sample(int32_t records) {
-    static std::map<int32_t, Sample> samples;
-    Sample& s = samples[records];
+Sample& sample(const benchmark::State& state) {
+    static std::map<std::pair<int64_t, int64_t>, Sample> samples;
+    const auto records = static_cast<int32_t>(state.range(0));
+    const auto kind = static_cast<Collection>(state.range(1));
+    Sample& s = samples[{state.range(0), state.range(1)}];
     if (s.doc) return s;
     BenchEnvironment& env = environment();
+    s.file = env.folder / ("catalogue-" + std::to_string(records) + "-" + std::to_string(state.range(1)) + ".dtb");
+    {
+        CatalogueDocument generated(env.clock, env.order);
+        generate(generated, records, kind);
+        saveSafely(s.file, [&](FieldWriter& w) { return catalogue_file::write(generated, w); });
+    }
     s.doc = std::make_unique<CatalogueDocument>(env.clock, env.order);
-    generateCatalogue(*s.doc, records);
-    s.file = env.folder / ("catalogue-" + std::to_string(records) + ".dtb");
-    saveSafely(s.file, [&](FieldWriter& w) { return catalogue_file::write(*s.doc, w); });
+    readCatalogue(*s.doc, s.file);
     s.bytes = fs::file_size(s.file);
     return s;
 }
@@ -79,31 +100,42 @@ bool readCatalogue(CatalogueDocument& doc, const fs::path& file) {
 }
 
 void BM_Open(benchmark::State& state) {
-    Sample& s = sample(static_cast<int32_t>(state.range(0)));
+    Sample& s = sample(state);
     BenchEnvironment& env = environment();
     for (auto _ : state) {
-        CatalogueDocument doc(env.clock, env.order);
-        if (!readCatalogue(doc, s.file)) state.SkipWithError("the catalogue did not read");
-        benchmark::DoNotOptimize(doc.list.count());
+        auto doc = std::make_unique<CatalogueDocument>(env.clock, env.order);
+        if (!readCatalogue(*doc, s.file)) state.SkipWithError("the catalogue did not read");
+        benchmark::DoNotOptimize(doc->list.count());
+        state.PauseTiming();  // closing is not opening
+        doc.reset();
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.bytes));
 }
 
+// Into fresh memory each time, as opening must fill memory it did not have: a new mapping,
+// since the heap may hand back pages an earlier benchmark already touched.
 void BM_RawRead(benchmark::State& state) {
-    Sample& s = sample(static_cast<int32_t>(state.range(0)));
-    std::vector<uint8_t> buffer(s.bytes);
+    Sample& s = sample(state);
     for (auto _ : state) {
+        void* buffer = ::mmap(nullptr, s.bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (buffer == MAP_FAILED) {
+            state.SkipWithError("no memory for the raw read");
+            break;
+        }
         std::FILE* f = std::fopen(s.file.c_str(), "rb");
-        if (!f || std::fread(buffer.data(), 1, buffer.size(), f) != buffer.size())
-            state.SkipWithError("raw read failed");
+        if (!f || std::fread(buffer, 1, s.bytes, f) != s.bytes) state.SkipWithError("raw read failed");
         if (f) std::fclose(f);
-        benchmark::DoNotOptimize(buffer.data());
+        benchmark::DoNotOptimize(buffer);
+        state.PauseTiming();
+        ::munmap(buffer, s.bytes);
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.bytes));
 }
 
 void BM_Save(benchmark::State& state) {
-    Sample& s = sample(static_cast<int32_t>(state.range(0)));
+    Sample& s = sample(state);
     const fs::path target = environment().folder / "saved.dtb";
     for (auto _ : state) {
         if (!saveSafely(target, [&](FieldWriter& w) { return catalogue_file::write(*s.doc, w); }))
@@ -113,7 +145,7 @@ void BM_Save(benchmark::State& state) {
 }
 
 void BM_RawWrite(benchmark::State& state) {
-    Sample& s = sample(static_cast<int32_t>(state.range(0)));
+    Sample& s = sample(state);
     const fs::path target = environment().folder / "raw.dtb";
     std::vector<uint8_t> bytes(s.bytes, 0x5A);
     for (auto _ : state) {
@@ -126,8 +158,12 @@ void BM_RawWrite(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.bytes));
 }
 
+// records/kind: 0 the mixed catalogue, 1 the films.
 void sizes(benchmark::internal::Benchmark* b) {
-    b->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+    b->ArgNames({"records", "films"});
+    for (const int64_t records : {1000, 10000, 100000}) b->Args({records, 0});
+    b->Args({100000, 1});
+    b->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 BENCHMARK(BM_RawRead)->Apply(sizes);
@@ -142,10 +178,10 @@ long peakKilobytes() {
 }
 
 // Separate processes, so that the peak of opening is not hidden by the peak of generating.
-int writeSample(int32_t records, const char* path) {
+int writeSample(int32_t records, Collection kind, const char* path) {
     BenchEnvironment& env = environment();
     CatalogueDocument doc(env.clock, env.order);
-    generateCatalogue(doc, records);
+    generate(doc, records, kind);
     return saveSafely(path, [&](FieldWriter& w) { return catalogue_file::write(doc, w); }) ? 0 : 1;
 }
 
@@ -165,11 +201,14 @@ int openSample(const char* path) {
 
 }  // namespace
 
-// Besides the benchmarks: "--write-sample N FILE" writes a generated catalogue and
-// "--open-sample FILE" opens one and tells the peak memory it took.
+// Besides the benchmarks: "--write-sample N FILE" writes a generated catalogue ("--write-films
+// N FILE" the collection of films) and "--open-sample FILE" opens one and tells the peak
+// memory it took.
 int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "--write-sample") == 0)
-        return writeSample(static_cast<int32_t>(std::stol(argv[2])), argv[3]);
+        return writeSample(static_cast<int32_t>(std::stol(argv[2])), Collection::Mixed, argv[3]);
+    if (argc == 4 && std::strcmp(argv[1], "--write-films") == 0)
+        return writeSample(static_cast<int32_t>(std::stol(argv[2])), Collection::Films, argv[3]);
     if (argc == 3 && std::strcmp(argv[1], "--open-sample") == 0) return openSample(argv[2]);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Arena.h"
 #include "core/FieldIO.h"
 
 // Identifiers of value-list entries chosen for a record (categories, keywords, regions,
 // sound versions, subtitles). In the file: count UInt4, then each identifier as UInt4.
-using TNIdList = std::vector<int32_t>;
+// Held in the reader's arena while a catalogue is read.
+using TNIdList = std::vector<int32_t, arena::Allocator<int32_t>>;
 
 // New entries are 0 until the caller fills them; false for a negative count or when memory runs out.
 bool resizeIdList(TNIdList& ids, int32_t count);

@@ -55,7 +55,7 @@ int32_t TNMediaList::indexOfId(int32_t id) const {
 
 int32_t TNMediaList::addRecord(int32_t typ) {
     try {
-        auto item = std::make_unique<TNMediaItem>();
+        RecordPtr item(arena::make<TNMediaItem>());
         item->ID = nextRecordId_;
         item->setType(typ);
         records_.push_back(std::move(item));
@@ -73,7 +73,10 @@ bool TNMediaList::resize(int32_t newCount) {
         if (target < records_.size()) records_.resize(target);
         // No exact reserve: the file reader grows one record at a time, and reserving
         // exactly would copy the whole list for every record.
-        while (records_.size() < target) records_.push_back(std::make_unique<TNMediaItem>());
+        while (records_.size() < target) {
+            RecordPtr item(arena::make<TNMediaItem>());
+            records_.push_back(std::move(item));
+        }
     } catch (const std::bad_alloc&) {
         return false;
     }
@@ -85,7 +88,7 @@ void TNMediaList::swapRecords(int32_t first, int32_t second) {
 }
 
 void TNMediaList::removeMarkedRecords() {
-    removeMarked(records_, [](const std::unique_ptr<TNMediaItem>& item) { return item->KVymazani; });
+    removeMarked(records_, [](const RecordPtr& item) { return item->KVymazani; });
 }
 
 void TNMediaList::assignMissingIdentifiers() {

@@ -10,6 +10,7 @@
 #include "catalogue/TNMediaItem.h"
 #include "catalogue/TNSloupce.h"
 #include "catalogue/ValueLists.h"
+#include "core/Arena.h"
 #include "core/CharacterOrder.h"
 #include "core/Clock.h"
 #include "core/FieldIO.h"
@@ -113,6 +114,8 @@ public:
 private:
     const Clock& clock_;
     const CharacterOrder& order_;
-    std::vector<std::unique_ptr<TNMediaItem>> records_;
+    // Made with arena::make, so that records being read come from the reader's arena.
+    using RecordPtr = std::unique_ptr<TNMediaItem, arena::Delete<TNMediaItem>>;
+    std::vector<RecordPtr> records_;
     int32_t nextRecordId_ = 1;
 };

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Arena.h"
 #include "core/FieldIO.h"
 
 // What a sub-list needs of its items: they read and write themselves and know the fewest
@@ -20,8 +21,9 @@ concept SubListItem = std::copyable<Item> && requires(Item& item, const Item& he
 
 // An ordered list of items (media, tracks, cast, chapters, covers). In the file:
 // version UInt2 (only 1 exists), count UInt4, then the items. Allocation failures are results.
-// The items are held by value, one block per list, since a catalogue holds near a million of
-// them; a reference to an item lasts only until the list grows.
+// The items are held by value, one block per list (from the arena while a catalogue is read),
+// since a catalogue holds near a million of them; a reference to an item lasts only until
+// the list grows.
 template <SubListItem Item, uint32_t Capacity>
 class TNSubList {
 public:
@@ -132,5 +134,5 @@ public:
 private:
     bool valid(int32_t i) const { return i >= 0 && i < count(); }
 
-    std::vector<Item> items_;
+    std::vector<Item, arena::Allocator<Item>> items_;
 };

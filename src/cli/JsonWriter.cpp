@@ -113,7 +113,7 @@ void JsonWriter::dateField(std::string_view name, const TNDatumCas& date) {
     field(name, std::string_view(isoDate(date)));
 }
 
-void JsonWriter::idsField(std::string_view name, const std::vector<int32_t>& ids) {
+void JsonWriter::idsField(std::string_view name, std::span<const int32_t> ids) {
     arrayField(name);
     for (const int32_t id : ids) number(id);
     endArray();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +35,7 @@ public:
     void field(std::string_view name, bool value);
     void stampField(std::string_view name, const TNDatumCas& stamp);  // "yyyy-mm-dd hh:mm:ss"
     void dateField(std::string_view name, const TNDatumCas& date);    // "yyyy-mm-dd"
-    void idsField(std::string_view name, const std::vector<int32_t>& ids);
+    void idsField(std::string_view name, std::span<const int32_t> ids);
     void objectField(std::string_view name) {
         key(name);
         beginObject();

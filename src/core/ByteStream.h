@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <span>
 #include <vector>
@@ -81,6 +82,35 @@ class OutputStream {
 public:
     virtual ~OutputStream() = default;
     virtual bool write(const uint8_t* src, size_t n) = 0;
+
+    // Copies the bytes into the room the stream lends, when they fit there; otherwise copies
+    // nothing and answers false, and write() must take them. A stream that lends room lets
+    // the writer store most fields with a copy rather than a call per field.
+    bool put(const uint8_t* src, size_t n) {
+        uint8_t* at = room(n);
+        if (!at) return false;
+        if (n) std::memcpy(at, src, n);
+        return true;
+    }
+    // The next n bytes of the lent room, for the caller to fill at once; null when they do not fit.
+    uint8_t* room(size_t n) {
+        if (!next_ || n > static_cast<size_t>(end_ - next_)) return nullptr;
+        uint8_t* at = next_;
+        next_ += n;
+        return at;
+    }
+
+protected:
+    void lend(uint8_t* begin, uint8_t* end) {
+        next_ = begin;
+        end_ = end;
+    }
+    // Where the next byte put() copies would go.
+    uint8_t* lentNext() const { return next_; }
+
+private:
+    uint8_t* next_ = nullptr;
+    uint8_t* end_ = nullptr;
 };
 
 class MemoryOutput final : public OutputStream {

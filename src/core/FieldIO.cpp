@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 constexpr uint64_t maxLength(TextWidth w) {
@@ -24,24 +25,43 @@ bool FieldReader::raw(uint8_t* dst, size_t n) {
     return ok_;
 }
 
+namespace {
+// Eight bytes at a time: texts are stored complemented, and this is most of reading them.
+void copyComplemented(uint8_t* dst, const uint8_t* src, size_t n) {
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, src + i, 8);
+        word = ~word;
+        std::memcpy(dst + i, &word, 8);
+    }
+    for (; i < n; ++i) dst[i] = static_cast<uint8_t>(~src[i]);
+}
+}  // namespace
+
 bool FieldReader::text(TNString& out, TextWidth width, bool complemented) {
     const uint32_t length = readUInt(prefixBytes(width));
     if (!ok_) return false;
+    char* place = nullptr;
     if (length > in_.remaining() || length > maxLength(TextWidth::Text32) ||
-        !out.resize(static_cast<int32_t>(length))) {
+        !(place = out.overwrite(static_cast<int32_t>(length)))) {
         ok_ = false;
         return false;
     }
-    uint8_t* dst = out.bytes();
-    if (!complemented) return raw(dst, length);
-    // Complemented while copied out of the held bytes: one pass over the text, not two.
+    auto* dst = reinterpret_cast<uint8_t*>(place);
     if (in_.held() >= length) {
         const uint8_t* src = in_.take(length);
-        for (uint32_t i = 0; i < length; ++i) dst[i] = static_cast<uint8_t>(~src[i]);
+        if (complemented)
+            copyComplemented(dst, src, length);
+        else
+            std::memcpy(dst, src, length);
         return true;
     }
-    if (!raw(dst, length)) return false;
-    for (uint32_t i = 0; i < length; ++i) dst[i] = static_cast<uint8_t>(~dst[i]);
+    if (!raw(dst, length)) {
+        out.clear();  // nothing of what was not read
+        return false;
+    }
+    if (complemented) copyComplemented(dst, dst, length);
     return true;
 }
 
@@ -70,7 +90,7 @@ void FieldWriter::writeUInt(uint32_t value, int bytes) {
 }
 
 void FieldWriter::raw(const uint8_t* src, size_t n) {
-    if (ok_ && n > 0 && !out_.write(src, n)) ok_ = false;
+    if (ok_ && n > 0 && !out_.put(src, n) && !out_.write(src, n)) ok_ = false;
 }
 
 void FieldWriter::text(const TNString& s, TextWidth width, bool complemented) {
@@ -80,10 +100,15 @@ void FieldWriter::text(const TNString& s, TextWidth width, bool complemented) {
         raw(s.bytes(), length);
         return;
     }
-    std::array<uint8_t, 4096> chunk{};
+    if (length == 0 || !ok_) return;
+    if (uint8_t* dst = out_.room(length)) {
+        copyComplemented(dst, s.bytes(), length);
+        return;
+    }
+    std::array<uint8_t, 4096> chunk;  // NOLINT: each part is filled before it is written
     for (uint32_t done = 0; done < length;) {
         const uint32_t n = std::min<uint32_t>(length - done, chunk.size());
-        for (uint32_t i = 0; i < n; ++i) chunk[i] = static_cast<uint8_t>(255 - s[static_cast<int32_t>(done + i)]);
+        copyComplemented(chunk.data(), s.bytes() + done, n);
         raw(chunk.data(), n);
         done += n;
     }

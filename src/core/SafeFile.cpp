@@ -1,5 +1,6 @@
 #include "core/SafeFile.h"
 
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -37,25 +38,43 @@ bool SafeFile::open() {
         failed_ = true;
         return false;
     }
-    buffer_.reserve(kBufferSize);
+    buffer_.resize(kBufferSize);
+    lendFrom(0);
     return true;
 }
 
 bool SafeFile::write(const uint8_t* src, size_t n) {
     if (failed_ || handle_ < 0) return false;
-    if (buffer_.size() + n > kBufferSize && !flushBuffer()) return false;
+    if (used() + n > kBufferSize && !flushBuffer()) return false;
     if (n >= kBufferSize) {
-        if (ops_.write(handle_, src, n) != static_cast<long>(n)) failed_ = true;
+        if (ops_.write(handle_, src, n) != static_cast<long>(n)) {
+            failed_ = true;
+            lendFrom(0);
+        }
         return !failed_;
     }
-    buffer_.insert(buffer_.end(), src, src + n);
+    const size_t at = used();
+    std::memcpy(buffer_.data() + at, src, n);
+    lendFrom(at + n);
     return true;
 }
 
+size_t SafeFile::used() const {
+    return lentNext() ? static_cast<size_t>(lentNext() - buffer_.data()) : 0;
+}
+
+// Nothing is lent once a write failed, so that every later byte fails too.
+void SafeFile::lendFrom(size_t used) {
+    if (buffer_.empty() || failed_)
+        lend(nullptr, nullptr);
+    else
+        lend(buffer_.data() + used, buffer_.data() + buffer_.size());
+}
+
 bool SafeFile::flushBuffer() {
-    if (!buffer_.empty() && ops_.write(handle_, buffer_.data(), buffer_.size()) != static_cast<long>(buffer_.size()))
-        failed_ = true;
-    buffer_.clear();
+    const size_t n = used();
+    if (n > 0 && ops_.write(handle_, buffer_.data(), n) != static_cast<long>(n)) failed_ = true;
+    lendFrom(0);
     return !failed_;
 }
 
@@ -84,6 +103,7 @@ void SafeFile::discard() {
     if (!temp_.empty()) ops_.remove(temp_);
     temp_.clear();
     buffer_.clear();
+    lendFrom(0);
 }
 
 bool saveSafely(const std::filesystem::path& path, const std::function<bool(FieldWriter&)>& body, FileOps& ops) {

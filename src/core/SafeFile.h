@@ -32,7 +32,10 @@ private:
     FileOps& ops_;
     int handle_ = -1;
     bool failed_ = false;
+    // Lent to the writer from its first unused byte on.
     std::vector<uint8_t> buffer_;
+    size_t used() const;
+    void lendFrom(size_t used);
 };
 
 // Runs body against a safe file at path; true only when body succeeded and the file

@@ -6,12 +6,8 @@
 #include <new>
 #include <stdexcept>
 
+#include "core/Arena.h"
 #include "core/FoldedSearch.h"
-
-TNString::TNString(TNString&& other) noexcept {
-    std::memcpy(static_cast<void*>(this), &other, sizeof(TNString));
-    other.setEmpty();
-}
 
 TNString& TNString::operator=(const TNString& other) {
     if (this != &other && !assign(other.view())) throw std::bad_alloc();
@@ -21,39 +17,67 @@ TNString& TNString::operator=(const TNString& other) {
 TNString& TNString::operator=(TNString&& other) noexcept {
     if (this != &other) {
         release();
-        std::memcpy(static_cast<void*>(this), &other, sizeof(TNString));
-        other.setEmpty();
+        block_ = std::exchange(other.block_, 0);
     }
     return *this;
+}
+
+void TNString::release() noexcept {
+    if (!block_) return;
+    if (block_ & kInArena)
+        arena::release(start());
+    else
+        delete[] start();
 }
 
 void TNString::construct(std::string_view bytes) {
     if (bytes.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
         throw std::length_error("TNString too long");
-    setEmpty();
     if (!replace(bytes.data(), bytes.size(), static_cast<int32_t>(bytes.size()))) throw std::bad_alloc();
 }
 
+uintptr_t TNString::newBlock(int32_t length) {
+    const size_t size = kLengthBytes + static_cast<size_t>(length) + 1;
+    uintptr_t block = 0;
+    if (void* inArena = arena::allocateInScope(size, 2)) {
+        block = reinterpret_cast<uintptr_t>(inArena) | kInArena;
+    } else {
+        char* onHeap = new (std::nothrow) char[size];
+        if (!onHeap) return 0;
+        block = reinterpret_cast<uintptr_t>(onHeap);
+    }
+    char* start = reinterpret_cast<char*>(block & ~kInArena);
+    std::memcpy(start, &length, kLengthBytes);
+    start[size - 1] = 0;
+    return block;
+}
+
 bool TNString::replace(const char* source, size_t keep, int32_t length) {
-    const auto size = static_cast<size_t>(length);
-    if (length <= kSmallCapacity) {
-        // memmove: the kept bytes may be this value's own.
-        char held[kSmallCapacity + 1] = {};
-        if (keep) std::memmove(held, source, keep);
-        release();
-        small_.length = static_cast<uint8_t>(length);
-        std::memcpy(small_.bytes, held, sizeof held);
+    if (length == 0) {
+        clear();
         return true;
     }
-    char* block = new (std::nothrow) char[size + 1];
-    if (!block) return false;
-    if (keep) std::memcpy(block, source, keep);
-    std::memset(block + keep, 0, size + 1 - keep);
+    const uintptr_t fresh = newBlock(length);
+    if (!fresh) return false;
+    char* bytes = reinterpret_cast<char*>(fresh & ~kInArena) + kLengthBytes;
+    if (keep) std::memcpy(bytes, source, keep);
+    std::memset(bytes + keep, 0, static_cast<size_t>(length) - keep);
     release();
-    heap_.tag = kOnHeap;
-    heap_.length = length;
-    heap_.bytes = block;
+    block_ = fresh;
     return true;
+}
+
+char* TNString::overwrite(int32_t length) {
+    if (length < 0) return nullptr;
+    if (length == 0) {
+        clear();
+        return data();
+    }
+    const uintptr_t fresh = newBlock(length);
+    if (!fresh) return nullptr;
+    release();
+    block_ = fresh;
+    return data();
 }
 
 bool TNString::resize(int32_t length) {

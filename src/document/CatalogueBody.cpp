@@ -4,6 +4,7 @@
 #include <new>
 
 #include "core/AppIdentity.h"
+#include "core/Arena.h"
 
 namespace catalogue_file {
 
@@ -21,6 +22,9 @@ bool readValueLists(TNMediaList& list, FieldReader& r, int version) {
 
 bool readRecords(TNMediaList& list, FieldReader& r, uint32_t count, int version) {
     if (!r.countFits(count, kMinRecordBytes, kMaxRecords)) return false;
+    // The records, their texts and lists come in large blocks rather than one by one.
+    arena::Arena arena;
+    const arena::Scope scope(arena);
     // Records are created as they are read, so a count that lies costs nothing.
     for (uint32_t i = 0; i < count; ++i) {
         if (!list.resize(list.count() + 1)) {
@@ -46,9 +50,9 @@ ReadResult read(CatalogueDocument& doc, FieldReader& r, const TNString& password
     switch (list.readHeader(r, version, password, verifier, recordCount)) {
         case TNMediaList::HeaderResult::WrongPassword: {
             // The verifier is kept, so that a password typed later can be checked against it.
-            TNString verifier = std::move(list.passwordVerifier);
+            TNString kept = std::move(list.passwordVerifier);
             doc.makeNew();
-            list.passwordVerifier = std::move(verifier);
+            list.passwordVerifier = std::move(kept);
             return ReadResult::WrongPassword;
         }
         case TNMediaList::HeaderResult::Damaged:

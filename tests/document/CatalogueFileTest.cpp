@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Arena.h"
 #include "core/Cp1250.h"
 #include "core/PathText.h"
 #include "core/TNSetup.h"
@@ -213,6 +214,35 @@ TEST_F(CatalogueFileTest, RecordsWithoutIdentifiersGetThemOnOpen) {
     ASSERT_EQ(catalogue_file::open(reopened, pathOf("ids.dtb"), true, services), catalogue_file::OpenResult::Loaded);
     EXPECT_EQ(reopened.list.record(1).ID, doc.list.nextRecordId());
     EXPECT_TRUE(reopened.list.modified);
+}
+
+// An opened catalogue keeps its records in large blocks; what is taken out of it must stay
+// whole after the catalogue is gone, and the blocks must go with the last of it.
+TEST_F(CatalogueFileTest, RecordsTakenFromAnOpenedCatalogueOutliveIt) {
+    fillRandom(31, 60);
+    ASSERT_TRUE(catalogue_file::save(doc, pathOf("a.dtb"), true, false, services));
+    const size_t blocksBefore = arena::blocksAlive();
+    std::vector<TNMediaItem> taken;
+    {
+        CatalogueDocument reopened(clock, order);
+        ASSERT_EQ(catalogue_file::open(reopened, pathOf("a.dtb"), true, services), catalogue_file::OpenResult::Loaded);
+        for (int32_t i = 0; i < reopened.list.count(); i += 7) taken.push_back(std::move(reopened.list.record(i)));
+        reopened.list.record(1).Nazev = cz("Změněný název");
+        reopened.makeNew();
+    }
+    const auto stored = [](const TNMediaItem& item) {
+        MemoryOutput out;
+        FieldWriter w(out);
+        item.write(w);
+        return out.bytes();
+    };
+    ASSERT_EQ(taken.size(), 9u);
+    for (size_t k = 0; k < taken.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(stored(taken[k]), stored(doc.list.record(static_cast<int32_t>(k * 7))));
+    }
+    taken.clear();
+    EXPECT_EQ(arena::blocksAlive(), blocksBefore);
 }
 
 }  // namespace

@@ -200,10 +200,10 @@ TEST_F(AccountPages, AnEmptyPasswordBoxDoesNotPassForAProtectedAccount) {
 TEST_F(AccountPages, DeletingAnAccountTakesItsFilesAndFolder) {
     users().setActive(addAccount("adam"));
     const int32_t eva = addAccount("eva", "tajne1");
-    const auto folder = locations().accountFolder("eva").value();
-    std::filesystem::create_directories(folder);
+    const auto evaFolder = locations().accountFolder("eva").value();
+    std::filesystem::create_directories(evaFolder);
     for (const char* name : {"lmdx1.setup.dat", "lmdx1.kontakty.dat", "lmdx1.archiv.dat", "lmdx1.sms_log.txt"})
-        std::ofstream(folder / name) << "x";
+        std::ofstream(evaFolder / name) << "x";
     const auto remove = [&](int answer) {
         platform.messages.clear();
         platform.answers = {answer};
@@ -222,12 +222,12 @@ TEST_F(AccountPages, DeletingAnAccountTakesItsFilesAndFolder) {
               "Opravdu si přejete vymazat lokální uživatelský účet \"eva\"?\nVeškeré nastavení a data ve složce tohoto "
               "uživatelského účtu budou ztracena!");
     EXPECT_EQ(users().count(), accounts);
-    EXPECT_TRUE(std::filesystem::exists(folder / "lmdx1.setup.dat"));
+    EXPECT_TRUE(std::filesystem::exists(evaFolder / "lmdx1.setup.dat"));
 
     EXPECT_TRUE(remove(Platform::kYes));
     EXPECT_EQ(lastMessage(), "Lokální uživatelský účet \"eva\" byl úspěšně vymazán.");
     EXPECT_EQ(users().find("eva"), -1);
-    EXPECT_FALSE(std::filesystem::exists(folder));
+    EXPECT_FALSE(std::filesystem::exists(evaFolder));
     TNUzivatele reread(objects->verifier, objects->protector);
     ASSERT_TRUE(reread.load(locations().usersFile()));
     EXPECT_EQ(reread.find("eva"), -1);

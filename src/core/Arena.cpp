@@ -1,0 +1,171 @@
+#include "core/Arena.h"
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <shared_mutex>
+#include <unordered_set>
+
+#if defined(__unix__)
+#include <sys/mman.h>
+#endif
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace arena {
+
+namespace {
+
+// A block starts with the count of its users; while an arena still allocates from it, the
+// count holds kHeld more, so allocations freed meanwhile cannot bring it to zero.
+struct BlockHeader {
+    std::atomic<long long> users;
+};
+constexpr size_t kHeaderBytes = 64;
+constexpr long long kHeld = 1LL << 40;
+// Larger requests would leave too much of a block unused; they go to the heap.
+constexpr size_t kLargest = kBlockBytes / 8;
+
+thread_local Arena* current = nullptr;
+
+// The blocks alive, so that deallocate() can tell arena memory from the heap's.
+struct Registry {
+    std::shared_mutex mutex;
+    std::unordered_set<uintptr_t> blocks;
+};
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+uintptr_t blockOf(const void* p) { return reinterpret_cast<uintptr_t>(p) & ~(uintptr_t{kBlockBytes} - 1); }
+BlockHeader* headerOf(const void* p) { return reinterpret_cast<BlockHeader*>(blockOf(p)); }
+
+bool owns(const void* p) {
+    Registry& r = registry();
+    std::shared_lock lock(r.mutex);
+    return r.blocks.count(blockOf(p)) != 0;
+}
+
+// A block aligned to its size, so that any address inside finds its header.
+char* mapBlock() noexcept {
+#if defined(__unix__)
+    void* raw = ::mmap(nullptr, 2 * kBlockBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) return nullptr;
+    const auto start = reinterpret_cast<uintptr_t>(raw);
+    const uintptr_t aligned = (start + kBlockBytes - 1) & ~(uintptr_t{kBlockBytes} - 1);
+    if (aligned > start) ::munmap(raw, aligned - start);
+    const uintptr_t tail = aligned + kBlockBytes;
+    if (start + 2 * kBlockBytes > tail) ::munmap(reinterpret_cast<void*>(tail), start + 2 * kBlockBytes - tail);
+#if defined(MADV_HUGEPAGE)
+    // One fault per block instead of one per 4 KiB page.
+    ::madvise(reinterpret_cast<void*>(aligned), kBlockBytes, MADV_HUGEPAGE);
+#endif
+    return reinterpret_cast<char*>(aligned);
+#else
+    return static_cast<char*>(::operator new(kBlockBytes, std::align_val_t(kBlockBytes), std::nothrow));
+#endif
+}
+
+void unmapBlock(char* block) noexcept {
+#if defined(__unix__)
+    ::munmap(block, kBlockBytes);
+#else
+    ::operator delete(block, std::align_val_t(kBlockBytes));
+#endif
+}
+
+char* newBlock() noexcept {
+    char* block = mapBlock();
+    if (!block) return nullptr;
+    try {
+        Registry& r = registry();
+        std::unique_lock lock(r.mutex);
+        r.blocks.insert(reinterpret_cast<uintptr_t>(block));
+    } catch (...) {
+        unmapBlock(block);
+        return nullptr;
+    }
+#if defined(__SANITIZE_ADDRESS__)
+    // Heap memory referred to only from a block is not leaked.
+    __lsan_register_root_region(block, kBlockBytes);
+#endif
+    new (block) BlockHeader{kHeld};
+    return block;
+}
+
+void dropUsers(BlockHeader* header, long long users) noexcept {
+    if (header->users.fetch_sub(users, std::memory_order_acq_rel) != users) return;
+    char* block = reinterpret_cast<char*>(header);
+    {
+        Registry& r = registry();
+        std::unique_lock lock(r.mutex);
+        r.blocks.erase(reinterpret_cast<uintptr_t>(block));
+    }
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_unregister_root_region(block, kBlockBytes);
+#endif
+    header->~BlockHeader();
+    unmapBlock(block);
+}
+
+}  // namespace
+
+void* Arena::allocate(size_t bytes, size_t alignment) noexcept {
+    if (bytes > kLargest) return nullptr;
+    auto aligned = [&] {
+        const auto at = reinterpret_cast<uintptr_t>(next_);
+        return reinterpret_cast<char*>((at + alignment - 1) & ~(uintptr_t{alignment} - 1));
+    };
+    char* start = block_ ? aligned() : nullptr;
+    if (!start || static_cast<size_t>(end_ - start) < bytes) {
+        letGo();
+        block_ = newBlock();
+        if (!block_) return nullptr;
+        next_ = block_ + kHeaderBytes;
+        end_ = block_ + kBlockBytes;
+        start = aligned();
+    }
+    next_ = start + bytes;
+    ++given_;
+    return start;
+}
+
+void Arena::letGo() noexcept {
+    if (!block_) return;
+    dropUsers(reinterpret_cast<BlockHeader*>(block_), kHeld - given_);
+    block_ = next_ = end_ = nullptr;
+    given_ = 0;
+}
+
+Scope::Scope(Arena& arena) noexcept : previous_(current) { current = &arena; }
+Scope::~Scope() { current = previous_; }
+
+void* allocateInScope(size_t bytes, size_t alignment) noexcept {
+    return current ? current->allocate(bytes, alignment) : nullptr;
+}
+
+void release(const void* p) noexcept { dropUsers(headerOf(p), 1); }
+
+size_t blocksAlive() noexcept {
+    Registry& r = registry();
+    std::shared_lock lock(r.mutex);
+    return r.blocks.size();
+}
+
+void* allocate(size_t bytes, size_t alignment) noexcept {
+    if (void* p = allocateInScope(bytes, alignment)) return p;
+    return alignment <= __STDCPP_DEFAULT_NEW_ALIGNMENT__ ? ::operator new(bytes, std::nothrow) : nullptr;
+}
+
+void deallocate(void* p) noexcept {
+    if (!p) return;
+    if (owns(p))
+        release(p);
+    else
+        ::operator delete(p);
+}
+
+}  // namespace arena
