@@ -9,10 +9,13 @@
 
 #include "CatalogueGenerator.h"
 #include "core/Clock.h"
+#include "core/ByteStream.h"
 #include "core/TNSetup.h"
+#include "document/CatalogueFile.h"
 #include "mainwindow/CatalogueTabs.h"
 #include "mainwindow/SearchWorker.h"
 #include "mainwindow/ui/CatalogueListPanel.h"
+#include "support/FakePasswordVerifier.h"
 #include "support/FakePlatform.h"
 
 namespace {
@@ -20,11 +23,22 @@ namespace {
 constexpr int32_t kRecords = 100000;
 constexpr int kPageRows = 30;
 
-// One generated catalogue of 100 000 records with the list area built over it.
+// The document holds its records as they are after opening a catalogue file.
+void reopen(CatalogueDocument& doc) {
+    MemoryOutput out;
+    FieldWriter w(out);
+    catalogue_file::write(doc, w);
+    MemoryInput in(out.bytes());
+    FieldReader r(in);
+    catalogue_file::read(doc, r, TNString(), FakePasswordVerifier());
+}
+
+// One generated catalogue of 100 000 records, opened, with the list area built over it.
 struct ListEnvironment {
     ListEnvironment() : clock({2026, 12, 15, 10, 20, 30, 0, 0}), doc(clock, order) {
         order.load(LUMIDEX_DATA "/znaky.dat");
         generateCatalogue(doc, kRecords);
+        reopen(doc);
         worker = std::make_unique<THledani>(doc, platform);
         panel = std::make_unique<CatalogueListPanel>(doc, setup, platform, order, *worker);
         panel->resize(1000, 800);

@@ -59,10 +59,12 @@ char* mapBlock() noexcept {
     if (aligned > start) ::munmap(raw, aligned - start);
     const uintptr_t tail = aligned + kBlockBytes;
     if (start + 2 * kBlockBytes > tail) ::munmap(reinterpret_cast<void*>(tail), start + 2 * kBlockBytes - tail);
-#if defined(MADV_HUGEPAGE)
-    // One fault per block instead of one per 4 KiB page.
-    ::madvise(reinterpret_cast<void*>(aligned), kBlockBytes, MADV_HUGEPAGE);
+#if defined(MADV_POPULATE_WRITE)
+    // The block is filled at once anyway: one call maps its pages instead of a fault per page.
+    ::madvise(reinterpret_cast<void*>(aligned), kBlockBytes, MADV_POPULATE_WRITE);
 #endif
+    // No MADV_HUGEPAGE: measured, it made the median open faster, but every few opens of a
+    // large catalogue took twice as long while the kernel found whole 2 MiB pages.
     return reinterpret_cast<char*>(aligned);
 #else
     return static_cast<char*>(::operator new(kBlockBytes, std::align_val_t(kBlockBytes), std::nothrow));

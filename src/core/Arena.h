@@ -6,7 +6,7 @@
 
 // Memory for what a catalogue being read holds: its records, texts and sub-lists come from
 // blocks of 2 MiB taken from the system at once, so opening makes a few large allocations
-// instead of millions of small ones, and the kernel may back the blocks with huge pages.
+// instead of millions of small ones, and they lie in the order they were read.
 //
 // A block counts the allocations living in it and goes back to the system with the last,
 // so anything allocated there may outlive the arena and move anywhere. Memory given back
