@@ -8,9 +8,10 @@
 // blocks of 2 MiB taken from the system at once, so opening makes a few large allocations
 // instead of millions of small ones, and they lie in the order they were read.
 //
-// A block counts the allocations living in it and goes back to the system with the last,
-// so anything allocated there may outlive the arena and move anywhere. Memory given back
-// inside a block is not reused: an arena suits data that is built once and then mostly kept.
+// A block counts the allocations living in it and is given back with the last (kept mapped
+// for the next catalogue up to a limit, else to the system), so anything allocated there may
+// outlive the arena and move anywhere. Memory given back inside a block is not reused: an
+// arena suits data that is built once and then mostly kept.
 namespace arena {
 
 inline constexpr size_t kBlockBytes = size_t{2} << 20;
@@ -51,7 +52,7 @@ void* allocateInScope(size_t bytes, size_t alignment) noexcept;
 // Gives back memory that came from an arena.
 void release(const void* p) noexcept;
 
-// Blocks not yet given back to the system, of every arena.
+// Blocks that hold allocations, of every arena.
 size_t blocksAlive() noexcept;
 
 // From the arena of this thread's scope, else from the heap; null when memory runs out or
