@@ -15,6 +15,7 @@
 #include "CatalogueGenerator.h"
 #include "VideoCollection.h"
 #include "core/Clock.h"
+#include "core/FoldedSearch.h"
 #include "core/SafeFile.h"
 #include "document/CatalogueFile.h"
 
@@ -158,6 +159,18 @@ void BM_RawWrite(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.bytes));
 }
 
+// The search worker's work without its thread: every record of an opened catalogue searched
+// in all its text fields.
+void BM_SearchRecords(benchmark::State& state) {
+    Sample& s = sample(state);
+    const FoldedSearch search(std::string_view("ztracen"));
+    for (auto _ : state) {
+        int found = 0;
+        for (int32_t i = 0; i < s.doc->list.count(); ++i) found += s.doc->list.record(i).containsText(search, 0);
+        benchmark::DoNotOptimize(found);
+    }
+}
+
 // records/kind: 0 the mixed catalogue, 1 the films.
 void sizes(benchmark::internal::Benchmark* b) {
     b->ArgNames({"records", "films"});
@@ -170,6 +183,7 @@ BENCHMARK(BM_RawRead)->Apply(sizes);
 BENCHMARK(BM_Open)->Apply(sizes);
 BENCHMARK(BM_RawWrite)->Apply(sizes);
 BENCHMARK(BM_Save)->Apply(sizes);
+BENCHMARK(BM_SearchRecords)->Apply(sizes);
 
 long peakKilobytes() {
     rusage usage{};
