@@ -41,9 +41,10 @@ struct Registry {
     std::unordered_set<uintptr_t> blocks;
     std::vector<char*> kept;
 };
+// Never destroyed: objects with static lifetime may give back arena memory at exit.
 Registry& registry() {
-    static Registry r;
-    return r;
+    static Registry* const r = new Registry;
+    return *r;
 }
 
 uintptr_t blockOf(const void* p) { return reinterpret_cast<uintptr_t>(p) & ~(uintptr_t{kBlockBytes} - 1); }

@@ -13,6 +13,10 @@ namespace {
 
 using Ints = std::vector<int32_t, arena::Allocator<int32_t>>;
 
+// Made before any arena exists, so given back after everything made later, at exit.
+TNString textHeldUntilExit;  // NOLINT: the case under test
+Ints idsHeldUntilExit;       // NOLINT
+
 struct Counted {
     explicit Counted(int v) : value(v) {}
     int value;
@@ -81,6 +85,14 @@ TEST(Arena, ManyBlocksAndRequestsTooLargeForOne) {
     EXPECT_EQ(large.length(), static_cast<int32_t>(arena::kBlockBytes));
     texts.clear();
     EXPECT_EQ(arena::blocksAlive(), before);
+}
+
+TEST(Arena, MemoryHeldUntilTheProgramEndsGoesBackSafely) {
+    arena::Arena memory;
+    const arena::Scope scope(memory);
+    textHeldUntilExit = TNString("do konce");
+    idsHeldUntilExit.assign(10, 3);
+    EXPECT_EQ(textHeldUntilExit.view(), "do konce");
 }
 
 TEST(Arena, ScopesNestAndEndInOrder) {
