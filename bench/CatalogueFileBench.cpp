@@ -64,7 +64,12 @@ void generate(CatalogueDocument& doc, int32_t records, Collection kind) {
         generateCatalogue(doc, records);
 }
 
-bool readCatalogue(CatalogueDocument& doc, const fs::path& file);
+bool readCatalogue(CatalogueDocument& doc, const fs::path& file) {
+    FileInput in;
+    if (!in.open(file)) return false;
+    FieldReader r(in);
+    return catalogue_file::read(doc, r, TNString(), environment().verifier) == catalogue_file::ReadResult::Ok;
+}
 
 // A generated catalogue of each size and kind, written once to a file and kept in memory as
 // opened from it, as a catalogue the user saves has been.
@@ -91,13 +96,6 @@ Sample& sample(const benchmark::State& state) {
     readCatalogue(*s.doc, s.file);
     s.bytes = fs::file_size(s.file);
     return s;
-}
-
-bool readCatalogue(CatalogueDocument& doc, const fs::path& file) {
-    FileInput in;
-    if (!in.open(file)) return false;
-    FieldReader r(in);
-    return catalogue_file::read(doc, r, TNString(), environment().verifier) == catalogue_file::ReadResult::Ok;
 }
 
 void BM_Open(benchmark::State& state) {

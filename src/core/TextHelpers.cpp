@@ -44,6 +44,33 @@ int32_t joinMoney(int32_t crowns, int32_t hellers) {
 
 Money splitMoney(int32_t amount) { return {amount / 100, amount % 100}; }
 
+std::string markupEscaped(std::string_view text, std::string_view lineBreak) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\n':
+                out += lineBreak;
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
 TNString urlEncode(std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "core/TNString.h"
@@ -28,6 +29,9 @@ Money splitMoney(int32_t amount);
 
 // Space becomes '+', A-Z a-z 0-9 stay, every other byte becomes %XX (upper-case hex).
 TNString urlEncode(std::string_view text);
+
+// & < > " as entities, for a text inside HTML or XML; a line break becomes lineBreak.
+std::string markupEscaped(std::string_view text, std::string_view lineBreak = "\n");
 
 // Replaces the Czech accented letters by their base letters; other bytes stay.
 void stripDiacritics(TNString& text);

@@ -57,10 +57,13 @@ constexpr std::array<MediumName, 12> kMedia{{
 
 std::string_view valueOf(pugi::xml_node entry, const char* name) { return entry.child(name).child_value(); }
 
-// The values of a multiple-value field: <genres><genre>…</genre>…</genres>.
-std::vector<std::string_view> valuesOf(pugi::xml_node entry, const char* plural, const char* single) {
+// The values of a multiple-value field, whose list is named by the item's name and an s:
+// <genres><genre>…</genre>…</genres>.
+std::vector<std::string_view> valuesOf(pugi::xml_node entry, const std::string& item) {
+    const char* single = item.c_str();
     std::vector<std::string_view> values;
-    for (pugi::xml_node value : entry.child(plural).children(single)) values.push_back(value.child_value());
+    for (pugi::xml_node value : entry.child((item + "s").c_str()).children(single))
+        values.push_back(value.child_value());
     // A field the collection defines as single-valued stands alone.
     if (values.empty() && !valueOf(entry, single).empty()) values.push_back(valueOf(entry, single));
     return values;
@@ -97,6 +100,11 @@ std::string plainParagraph(std::string_view text) {
 Reason intoText(std::string_view caption, std::string_view value, K kind, TNString& field) {
     if (Reason bad = importText(value, kind, field)) return fieldReason(caption, *bad);
     return std::nullopt;
+}
+
+// A multiple-value field joined on one line of the record.
+Reason intoJoinedLine(std::string_view caption, pugi::xml_node entry, const std::string& item, TNString& field) {
+    return intoText(caption, joined(valuesOf(entry, item)), K::Line, field);
 }
 
 Reason intoNumber(std::string_view caption, std::string_view value, int32_t max, int32_t& field) {
@@ -144,33 +152,25 @@ Reason videoPart(pugi::xml_node entry, TNMediaItem& r) {
         if (Reason bad = intoText("Postava", column.next_sibling("column").child_value(), K::Line, person.Postava))
             return bad;
     }
-    if (Reason bad = intoText("Producent", joined(valuesOf(entry, "producers", "producer")), K::Line, video.Producent))
-        return bad;
-    if (Reason bad = intoText("Scénář", joined(valuesOf(entry, "writers", "writer")), K::Line, video.Scenar))
-        return bad;
-    if (Reason bad = intoText("Hudba", joined(valuesOf(entry, "composers", "composer")), K::Line, video.Hudba))
-        return bad;
+    if (Reason bad = intoJoinedLine("Producent", entry, "producer", video.Producent)) return bad;
+    if (Reason bad = intoJoinedLine("Scénář", entry, "writer", video.Scenar)) return bad;
+    if (Reason bad = intoJoinedLine("Hudba", entry, "composer", video.Hudba)) return bad;
     addMedium(video.Media, valueOf(entry, "medium"));
     return std::nullopt;
 }
 
 Reason audioPart(pugi::xml_node entry, TNMediaItem& r) {
     TNMediaAudio& audio = *r.audio();
-    if (Reason bad = intoText("Vydavatel", joined(valuesOf(entry, "labels", "label")), K::Line, audio.Vydavatel))
-        return bad;
+    if (Reason bad = intoJoinedLine("Vydavatel", entry, "label", audio.Vydavatel)) return bad;
     addMedium(audio.Media, valueOf(entry, "medium"));
     return std::nullopt;
 }
 
 Reason bookPart(pugi::xml_node entry, TNMediaItem& r) {
     TNMediaKniha& book = *r.kniha();
-    if (Reason bad = intoText("Nakladatelství", joined(valuesOf(entry, "publishers", "publisher")), K::Line,
-                              book.Nakladatelstvi))
-        return bad;
+    if (Reason bad = intoJoinedLine("Nakladatelství", entry, "publisher", book.Nakladatelstvi)) return bad;
     if (Reason bad = intoText("ISBN", valueOf(entry, "isbn"), K::Line, book.ISBN)) return bad;
-    if (Reason bad = intoText("Překladatel", joined(valuesOf(entry, "translators", "translator")), K::Line,
-                              book.JmenoPrekladatele))
-        return bad;
+    if (Reason bad = intoJoinedLine("Překladatel", entry, "translator", book.JmenoPrekladatele)) return bad;
     return intoNumber("Počet stran", valueOf(entry, "pages"), kMaxPages, book.PocetStran);
 }
 
@@ -182,15 +182,11 @@ Reason commonPart(pugi::xml_node entry, int kind, TNMediaItem& r) {
     if (Reason bad = intoText("Název", valueOf(entry, "title"), K::Line, r.Nazev)) return bad;
     if (Reason bad = intoText("Originální název", valueOf(entry, "origtitle"), K::Line, r.PuvodniNazev)) return bad;
     const std::string people = peopleOf(kind);
-    if (Reason bad = intoText("Interpret", joined(valuesOf(entry, (people + "s").c_str(), people.c_str())), K::Line,
-                              r.Interpret))
-        return bad;
+    if (Reason bad = intoJoinedLine("Interpret", entry, people, r.Interpret)) return bad;
     const std::string_view year = kind == media_enums::kKniha ? valueOf(entry, "pub_year") : valueOf(entry, "year");
     if (Reason bad = importYear(year, r.DatumVydani)) return fieldReason("Rok vydání", *bad);
-    if (Reason bad = intoText("Jazyk", joined(valuesOf(entry, "languages", "language")), K::Line, r.Jazyk)) return bad;
-    if (Reason bad =
-            intoText("Země původu", joined(valuesOf(entry, "nationalitys", "nationality")), K::Line, r.ZemePuvodu))
-        return bad;
+    if (Reason bad = intoJoinedLine("Jazyk", entry, "language", r.Jazyk)) return bad;
+    if (Reason bad = intoJoinedLine("Země původu", entry, "nationality", r.ZemePuvodu)) return bad;
     if (Reason bad = intoText("Poznámka", plainParagraph(valueOf(entry, "comments")), K::Memo, r.Poznamka)) return bad;
     if (Reason bad = intoText("Popis", plainParagraph(valueOf(entry, "plot")), K::Memo, r.Popis)) return bad;
     return rating(valueOf(entry, "rating"), r.Hodnoceni);
@@ -205,13 +201,13 @@ Reason importEntry(pugi::xml_node entry, int kind, ImportBatch& batch, std::uniq
                   : kind == media_enums::kAudio ? audioPart(entry, r)
                                                 : bookPart(entry, r);
     if (part) return part;
-    if (Reason bad = checkNames(valuesOf(entry, "genres", "genre"))) return fieldReason("Kategorie", *bad);
-    if (Reason bad = checkNames(valuesOf(entry, "keywords", "keyword"))) return fieldReason("Klíčová slova", *bad);
-    if (Reason bad = importNames(valuesOf(entry, "genres", "genre"), r.Kategorie,
-                                 [&batch](const TNString& n) { return batch.categoryId(n); }))
+    const std::vector<std::string_view> genres = valuesOf(entry, "genre");
+    const std::vector<std::string_view> keywords = valuesOf(entry, "keyword");
+    if (Reason bad = checkNames(genres)) return fieldReason("Kategorie", *bad);
+    if (Reason bad = checkNames(keywords)) return fieldReason("Klíčová slova", *bad);
+    if (Reason bad = importNames(genres, r.Kategorie, [&batch](const TNString& n) { return batch.categoryId(n); }))
         return fieldReason("Kategorie", *bad);
-    if (Reason bad = importNames(valuesOf(entry, "keywords", "keyword"), r.Keywords,
-                                 [&batch](const TNString& n) { return batch.keywordId(n); }))
+    if (Reason bad = importNames(keywords, r.Keywords, [&batch](const TNString& n) { return batch.keywordId(n); }))
         return fieldReason("Klíčová slova", *bad);
     return std::nullopt;
 }

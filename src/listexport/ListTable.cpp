@@ -3,6 +3,7 @@
 #include "listexport/CatalogueCells.h"
 
 #include "core/Cp1250.h"
+#include "core/TextHelpers.h"
 
 namespace {
 
@@ -35,32 +36,7 @@ void writeRow(std::ostream& out, const std::vector<std::string>& cells) {
     out << "\r\n";
 }
 
-std::string escaped(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\n':
-                out += "<br>";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
+std::string escaped(std::string_view text) { return markupEscaped(text, "<br>"); }
 
 }  // namespace
 

@@ -15,25 +15,21 @@
 #include "dialogs/ui/TfrmUnidlg.h"
 #include "mainwindow/ui/CatalogueListPanel.h"
 #include "mainwindow/ui/TfrmMain.h"
-#include "support/ProgramFixture.h"
+#include "support/NextDialog.h"
+#include "support/WindowFixture.h"
 
 namespace {
 
 // The main window with the real dialogs and the backup commands, as the program wires them.
-struct BackupMenu : ProgramFixture, ::testing::Test {
+struct BackupMenu : WindowFixture, ::testing::Test {
     BackupMenu() {
-        window = std::make_unique<TfrmMain>(*objects);
-        host = std::make_unique<DialogHost>(*window, *objects);
-        registerBackupPages(host->pages());
-        connectBackupCommands(*window, *objects);
-        window->setPageOpener(host.get());
+        makeWindow([this](DialogHost& h) {
+            registerBackupPages(h.pages());
+            connectBackupCommands(*window, *objects);
+        });
         window->show();
         platform.messages.clear();
         std::filesystem::create_directories(copies());
-    }
-    ~BackupMenu() override {
-        window->setPageOpener(nullptr);
-        host.reset();
     }
 
     std::filesystem::path copies() const { return folder / "zalohy"; }
@@ -42,15 +38,9 @@ struct BackupMenu : ProgramFixture, ::testing::Test {
 
     // The steps run on the dialog that opens next; one they leave open is then closed.
     void whenDialogShows(std::function<void(TfrmUnidlg&)> steps) {
-        QTimer::singleShot(0, &timerOwner, [steps = std::move(steps), this] {
-            QPointer<TfrmUnidlg> dialog = qobject_cast<TfrmUnidlg*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                ADD_FAILURE() << "no dialog is showing";
-                return;
-            }
+        ::whenDialogShows(timerOwner, [this, steps = std::move(steps)](TfrmUnidlg& dialog) {
             ++dialogsShown;
-            steps(*dialog);
-            if (dialog && dialog->isVisible()) dialog->done(QDialog::Rejected);
+            steps(dialog);
         });
     }
 
@@ -61,9 +51,6 @@ struct BackupMenu : ProgramFixture, ::testing::Test {
         QTest::keyClicks(edit, text);
     }
 
-    std::unique_ptr<TfrmMain> window;
-    std::unique_ptr<DialogHost> host;
-    QObject timerOwner;
     int dialogsShown = 0;
 };
 

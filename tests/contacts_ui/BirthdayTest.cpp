@@ -7,20 +7,14 @@
 #include "AddressBookFixture.h"
 #include "mainwindow/ui/HoverLabel.h"
 #include "mainwindow/ui/TfrmMain.h"
+#include "support/WindowFixture.h"
 
 namespace {
 
 // The main window with the real dialogs, on 15 December 2026.
-struct Birthdays : ProgramFixture, ::testing::Test {
+struct Birthdays : WindowFixture, ::testing::Test {
     Birthdays() {
-        window = std::make_unique<TfrmMain>(*objects);
-        host = std::make_unique<DialogHost>(*window, *objects);
-        registerAddressBookPages(host->pages());
-        window->setPageOpener(host.get());
-    }
-    ~Birthdays() override {
-        window->setPageOpener(nullptr);
-        host.reset();
+        makeWindow([](DialogHost& h) { registerAddressBookPages(h.pages()); });
     }
 
     TNKontakty& contacts() { return objects->contacts; }
@@ -55,9 +49,6 @@ struct Birthdays : ProgramFixture, ::testing::Test {
         QCoreApplication::processEvents();
         return opened ? shown : std::string();
     }
-
-    std::unique_ptr<TfrmMain> window;
-    std::unique_ptr<DialogHost> host;
 };
 
 TEST_F(Birthdays, EachContactIsAnnouncedOnceADay) {

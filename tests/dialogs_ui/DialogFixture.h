@@ -14,6 +14,7 @@
 #include "dialogs/ui/DialogHost.h"
 #include "dialogs/ui/InformationPages.h"
 #include "dialogs/ui/TfrmUnidlg.h"
+#include "support/NextDialog.h"
 #include "support/ProgramFixture.h"
 
 // A page for the framework's tests: two edits and whatever steps the test gives it.
@@ -69,17 +70,7 @@ struct DialogFixture : ProgramFixture, ::testing::Test {
 
     // The steps run on the dialog that opens next, inside its modal loop; a dialog the steps
     // leave open is then closed without its rules, so that a failing test cannot hang.
-    void whenDialogShows(std::function<void(TfrmUnidlg&)> steps) {
-        QTimer::singleShot(0, &timerOwner, [steps = std::move(steps)] {
-            QPointer<TfrmUnidlg> dialog = qobject_cast<TfrmUnidlg*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                ADD_FAILURE() << "no dialog is showing";
-                return;
-            }
-            steps(*dialog);
-            if (dialog && dialog->isVisible()) dialog->done(QDialog::Rejected);
-        });
-    }
+    void whenDialogShows(std::function<void(TfrmUnidlg&)> steps) { ::whenDialogShows(timerOwner, std::move(steps)); }
 
     bool open(const char* page, int32_t kind = 0, int32_t index = -1) { return host.UniDialog(page, kind, index); }
 

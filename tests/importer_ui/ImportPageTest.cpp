@@ -16,41 +16,29 @@
 #include "dialogs/ui/TfrmUnidlg.h"
 #include "importer/ui/ImportPages.h"
 #include "mainwindow/ui/TfrmMain.h"
-#include "support/ProgramFixture.h"
+#include "support/NextDialog.h"
 #include "support/TellicoCollection.h"
+#include "support/WindowFixture.h"
 
 namespace {
 
 // The main window with the real dialogs and the import command, as the program wires them.
-struct ImportPageTest : ProgramFixture, ::testing::Test {
+struct ImportPageTest : WindowFixture, ::testing::Test {
     ImportPageTest() {
         objects->document.makeNew();
-        window = std::make_unique<TfrmMain>(*objects);
-        host = std::make_unique<DialogHost>(*window, *objects);
-        registerImportPages(host->pages());
-        connectImportCommands(*window);
-        window->setPageOpener(host.get());
+        makeWindow([this](DialogHost& h) {
+            registerImportPages(h.pages());
+            connectImportCommands(*window);
+        });
         window->show();
         platform.messages.clear();
         // A first start brings example records; the imported ones follow them.
         before = list().count();
     }
-    ~ImportPageTest() override {
-        window->setPageOpener(nullptr);
-        host.reset();
-    }
 
     // Opens the page from the menu; the steps run on it, and a dialog they leave open is closed.
     void importThroughMenu(std::function<void(TfrmUnidlg&)> steps) {
-        QTimer::singleShot(0, &timerOwner, [steps = std::move(steps), this] {
-            QPointer<TfrmUnidlg> dialog = qobject_cast<TfrmUnidlg*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                ADD_FAILURE() << "no dialog is showing";
-                return;
-            }
-            steps(*dialog);
-            if (dialog && dialog->isVisible()) dialog->done(QDialog::Rejected);
-        });
+        whenDialogShows(timerOwner, std::move(steps));
         window->actions().importovat->trigger();
     }
 
@@ -78,9 +66,6 @@ struct ImportPageTest : ProgramFixture, ::testing::Test {
     const TNMediaItem& imported(int32_t i) { return list().record(before + i); }
     int32_t importedCount() { return list().count() - before; }
 
-    std::unique_ptr<TfrmMain> window;
-    std::unique_ptr<DialogHost> host;
-    QObject timerOwner;
     int32_t before = 0;
 };
 

@@ -15,38 +15,24 @@
 #include "lending/ui/LendingPages.h"
 #include "listexport/ui/ListOutputCommands.h"
 #include "mainwindow/ui/TfrmMain.h"
-#include "support/ProgramFixture.h"
+#include "support/NextDialog.h"
+#include "support/WindowFixture.h"
 
 namespace {
 
 // The main window with the loans overview and the print and export commands, as the program wires them.
-struct ListOutputTest : ProgramFixture, ::testing::Test {
+struct ListOutputTest : WindowFixture, ::testing::Test {
     ListOutputTest() {
-        window = std::make_unique<TfrmMain>(*objects);
-        host = std::make_unique<DialogHost>(*window, *objects);
-        registerLendingPages(host->pages());
-        connectListOutput(*window, *objects, host->pages());
-        window->setPageOpener(host.get());
+        makeWindow([this](DialogHost& h) {
+            registerLendingPages(h.pages());
+            connectListOutput(*window, *objects, h.pages());
+        });
         window->show();
         platform.messages.clear();
     }
-    ~ListOutputTest() override {
-        window->setPageOpener(nullptr);
-        host.reset();
-    }
 
     // The steps run on the modal window that shows next; one they leave open is then closed.
-    void whenModalShows(std::function<void(QDialog&)> steps) {
-        QTimer::singleShot(0, &timerOwner, [steps = std::move(steps)] {
-            QPointer<QDialog> dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                ADD_FAILURE() << "no dialog is showing";
-                return;
-            }
-            steps(*dialog);
-            if (dialog && dialog->isVisible()) dialog->reject();
-        });
-    }
+    void whenModalShows(std::function<void(QDialog&)> steps) { whenDialogShows<QDialog>(timerOwner, std::move(steps)); }
 
     std::string exportTo(const char* name) {
         const auto file = folder / name;
@@ -54,10 +40,6 @@ struct ListOutputTest : ProgramFixture, ::testing::Test {
         window->actions().exportovatSeznam->trigger();
         return readFileBytes(file);
     }
-
-    std::unique_ptr<TfrmMain> window;
-    std::unique_ptr<DialogHost> host;
-    QObject timerOwner;
 };
 
 TEST_F(ListOutputTest, PrintOpensThePreviewOfTheCurrentTab) {

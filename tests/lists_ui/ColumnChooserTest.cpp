@@ -16,19 +16,16 @@
 #include "mainwindow/ui/CatalogueListPanel.h"
 #include "mainwindow/ui/MainActions.h"
 #include "mainwindow/ui/TfrmMain.h"
-#include "support/ProgramFixture.h"
+#include "support/WindowFixture.h"
 
 namespace {
 
 // The main window with the real dialogs, over a catalogue of a few records.
-struct ColumnChooser : ::testing::Test, ProgramFixture {
+struct ColumnChooser : ::testing::Test, WindowFixture {
     ColumnChooser() {
         list().newCatalogue();
         for (const char* name : {"Alfa", "Beta"}) list().record(list().addRecord(2)).Nazev = TNString(name);
-        window = std::make_unique<TfrmMain>(*objects);
-        host = std::make_unique<DialogHost>(*window, *objects);
-        registerListPages(host->pages());
-        window->setPageOpener(host.get());
+        makeWindow([](DialogHost& h) { registerListPages(h.pages()); });
         window->show();
         window->rebuildHeaderAndList();
         list().modified = false;
@@ -71,9 +68,6 @@ struct ColumnChooser : ::testing::Test, ProgramFixture {
             if (preset()[i].visible && preset()[i + 1].visible) return i;
         return -1;
     }
-
-    std::unique_ptr<TfrmMain> window;
-    std::unique_ptr<DialogHost> host;
 };
 
 // A column is listed by its caption, or by its hint when it has none.

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/TextHelpers.h"
+
 // Tellico video collections made up for tests and benchmarks: what each entry holds, its
 // tellico.xml and the zipped .tc file.
 namespace tellico_collection {
@@ -62,38 +64,15 @@ inline std::vector<VideoEntry> videoEntries(int count) {
     return entries;
 }
 
-inline std::string escaped(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 inline void values(std::string& xml, const char* plural, const char* single, const std::vector<std::string>& list) {
     if (list.empty()) return;
     xml += std::string("<") + plural + ">";
-    for (const std::string& v : list) xml += std::string("<") + single + ">" + escaped(v) + "</" + single + ">";
+    for (const std::string& v : list) xml += std::string("<") + single + ">" + markupEscaped(v) + "</" + single + ">";
     xml += std::string("</") + plural + ">";
 }
 
 inline void value(std::string& xml, const char* name, const std::string& v) {
-    if (!v.empty()) xml += std::string("<") + name + ">" + escaped(v) + "</" + name + ">";
+    if (!v.empty()) xml += std::string("<") + name + ">" + markupEscaped(v) + "</" + name + ">";
 }
 
 inline std::string videoXml(const std::vector<VideoEntry>& entries, int collectionType = 3) {
@@ -116,7 +95,8 @@ inline std::string videoXml(const std::vector<VideoEntry>& entries, int collecti
         if (!e.cast.empty()) {
             xml += "<casts>";
             for (const CastMember& c : e.cast)
-                xml += "<cast><column>" + escaped(c.actor) + "</column><column>" + escaped(c.role) + "</column></cast>";
+                xml += "<cast><column>" + markupEscaped(c.actor) + "</column><column>" + markupEscaped(c.role) +
+                       "</column></cast>";
             xml += "</casts>";
         }
         value(xml, "running-time", std::to_string(e.runningTime));

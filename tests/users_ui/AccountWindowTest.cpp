@@ -13,6 +13,7 @@
 #include "document/ui/CataloguePages.h"
 #include "editor_ui/EditorFixture.h"
 #include "mainwindow/ui/TfrmMain.h"
+#include "support/WindowFixture.h"
 #include "users/AccountFolders.h"
 #include "users/UsersTestSupport.h"
 #include "users/ui/UserPages.h"
@@ -25,12 +26,7 @@ constexpr const char* kCataloguePassword = "heslo1";
 
 // The program as it starts: account data on disk first, then the start-up gate and the main
 // window with the real pages.
-struct AccountWindow : ProgramFixture, ::testing::Test {
-    ~AccountWindow() override {
-        if (window) window->setPageOpener(nullptr);
-        host.reset();
-    }
-
+struct AccountWindow : WindowFixture, ::testing::Test {
     std::filesystem::path accountFolder(const char* login) const {
         return objects->locations.accountFolder(login).value();
     }
@@ -68,13 +64,12 @@ struct AccountWindow : ProgramFixture, ::testing::Test {
     }
 
     void startWindow() {
-        window = std::make_unique<TfrmMain>(*objects);
-        host = std::make_unique<DialogHost>(*window, *objects);
-        registerUserPages(host->pages());
-        registerCataloguePages(host->pages());
-        registerBackupPages(host->pages());
-        connectBackupCommands(*window, *objects);
-        window->setPageOpener(host.get());
+        makeWindow([this](DialogHost& h) {
+            registerUserPages(h.pages());
+            registerCataloguePages(h.pages());
+            registerBackupPages(h.pages());
+            connectBackupCommands(*window, *objects);
+        });
         window->show();
     }
 
@@ -118,9 +113,6 @@ struct AccountWindow : ProgramFixture, ::testing::Test {
             EXPECT_EQ(bytes.find(secret), std::string::npos) << path;
     }
 
-    std::unique_ptr<TfrmMain> window;
-    std::unique_ptr<DialogHost> host;
-    QObject timerOwner;
     int dialogsShown = 0;
 };
 

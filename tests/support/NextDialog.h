@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <type_traits>
+
+#include <gtest/gtest.h>
+
+#include "dialogs/ui/TfrmUnidlg.h"
+
+// The steps run on the modal dialog that shows next, inside its modal loop; one they leave
+// open is then closed without its rules, so that a failing test cannot hang.
+template <class Dialog = TfrmUnidlg>
+void whenDialogShows(QObject& timerOwner, std::type_identity_t<std::function<void(Dialog&)>> steps) {
+    QTimer::singleShot(0, &timerOwner, [steps = std::move(steps)] {
+        QPointer<Dialog> dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            ADD_FAILURE() << "no dialog is showing";
+            return;
+        }
+        steps(*dialog);
+        if (dialog && dialog->isVisible()) dialog->done(QDialog::Rejected);
+    });
+}
