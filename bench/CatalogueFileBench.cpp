@@ -18,6 +18,7 @@
 #include "core/FoldedSearch.h"
 #include "core/SafeFile.h"
 #include "document/CatalogueFile.h"
+#include "mainwindow/RecoveryCopies.h"
 
 namespace fs = std::filesystem;
 
@@ -169,6 +170,24 @@ void BM_SearchRecords(benchmark::State& state) {
     }
 }
 
+// What the window's thread pays for a recovery copy: the catalogue taken as the file's bytes.
+void BM_RecoverySnapshot(benchmark::State& state) {
+    Sample& s = sample(state);
+    for (auto _ : state) benchmark::DoNotOptimize(recovery::takeCatalogue(*s.doc));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.bytes));
+}
+
+// A whole recovery copy: the snapshot and its safe write, as the worker finishes it.
+void BM_RecoveryCopy(benchmark::State& state) {
+    Sample& s = sample(state);
+    const fs::path folder = recovery::folder(environment().folder);
+    for (auto _ : state) {
+        const auto snapshot = recovery::takeCatalogue(*s.doc);
+        if (!snapshot || !recovery::write(folder, *snapshot, systemFileOps())) state.SkipWithError("no recovery copy");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.bytes));
+}
+
 // records/kind: 0 the mixed catalogue, 1 the films.
 void sizes(benchmark::internal::Benchmark* b) {
     b->ArgNames({"records", "films"});
@@ -182,6 +201,8 @@ BENCHMARK(BM_Open)->Apply(sizes);
 BENCHMARK(BM_RawWrite)->Apply(sizes);
 BENCHMARK(BM_Save)->Apply(sizes);
 BENCHMARK(BM_SearchRecords)->Apply(sizes);
+BENCHMARK(BM_RecoverySnapshot)->Apply(sizes);
+BENCHMARK(BM_RecoveryCopy)->Apply(sizes);
 
 long peakKilobytes() {
     rusage usage{};

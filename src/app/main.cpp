@@ -9,6 +9,7 @@
 #include "core/platform/qt/QtPlatform.h"
 #include "core/platform/qt/QtTranslations.h"
 #include "core/platform/qt/SingleInstance.h"
+#include "core/platform/qt/TerminationSignals.h"
 #include "dialogs/ui/DialogHost.h"
 #include "dialogs/ui/InformationPages.h"
 #include "document/ui/CataloguePages.h"
@@ -89,6 +90,10 @@ int main(int argc, char** argv) {
         [&window] { QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection); });
     window.setPageOpener(&dialogs);
     instance.setRaiseHandler([&window] { bringToFront(window); });
+    const TerminationSignals endOnSignal([&window](int) {
+        window.endWithoutQuestions();
+        QCoreApplication::exit(0);
+    });
     window.show();
     return QApplication::exec();
 }

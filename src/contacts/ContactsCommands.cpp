@@ -1,5 +1,6 @@
 #include "contacts/ContactsCommands.h"
 
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -89,16 +90,29 @@ void showContactsFilePath(ContactsFileContext& context) {
                                 Buttons::Ok, Icon::Information);
 }
 
+bool isUntouchedNewAddressBook(const TNKontakty& contacts, const ContactsFileContext& context) {
+    std::error_code ec;
+    return contacts.count() == 0 && hasFileName(context) && !std::filesystem::exists(toPath(currentFile(context)), ec);
+}
+
 bool contactsAllowClose(TNKontakty& contacts, ContactsFileContext& context) {
-    if (contacts.modified && !hasFileName(context)) {
-        const int answer = ask(context, "Kontakty nejsou uloženy.\nPřejete si soubor uložit?", "Uložení kontaktů",
-                               Buttons::YesNoCancel, Icon::Question);
-        if (answer == Platform::kNo) return true;
-        if (answer != Platform::kYes) return false;
+    if (!contacts.modified) return true;
+    const bool named = hasFileName(context);
+    if (isUntouchedNewAddressBook(contacts, context)) {
+        saveContacts(contacts, currentFile(context), true, context);
+        return true;
+    }
+    const int answer = ask(context,
+                           named ? "Kontakty byly změněny.\nPřejete si soubor uložit?"
+                                 : "Kontakty nejsou uloženy.\nPřejete si soubor uložit?",
+                           "Uložení kontaktů", Buttons::YesNoCancel, Icon::Question);
+    if (answer == Platform::kNo) return true;
+    if (answer != Platform::kYes) return false;
+    if (!named) {
         if (const std::optional<TNString> chosen = chooseSaveAsFile(context))
             context.setup.setText(contactsSetting::kFile, *chosen, setupType::Text);
     }
-    if (!contacts.modified || saveContacts(contacts, currentFile(context), true, context)) return true;
+    if (saveContacts(contacts, currentFile(context), true, context)) return true;
     return ask(context,
                "Při ukládání souboru kontaktů došlo k chybě a ukončením programu může dojít ke ztrátě dat!\n"
                "Opravdu si přejete program ukončit bez uložení?\nDoporučujeme zvolit NE a poté v menu Kontakty "

@@ -26,7 +26,12 @@ void showContactsFilePath(ContactsFileContext& context);
 // closing the program asks for one.
 bool saveConfirmedChanges(TNKontakty& contacts, ContactsFileContext& context);
 
-// Closing the program: modified contacts without a file name may be given one, then
-// modified contacts are saved. False when the program must keep running (the user
-// cancelled, or chose not to end after a failed save).
+// A first start's address book: empty, and no file of its name yet. Nothing the user typed
+// is at stake: closing makes its file without a question, and no recovery copy keeps it.
+bool isUntouchedNewAddressBook(const TNKontakty& contacts, const ContactsFileContext& context);
+
+// Leaving the contacts (closing the program, changing the user): modified contacts are saved
+// only when the user says so, after choosing a file for ones without a name; No leaves every
+// file as it was. False when the program must keep running (the user cancelled, or chose not
+// to end after a failed save).
 bool contactsAllowClose(TNKontakty& contacts, ContactsFileContext& context);

@@ -87,11 +87,14 @@ bool offerToSave(ProgramObjects& o) {
 
 bool allowClose(ProgramObjects& o) {
     if (!o.document.list.modified) return true;
-    if (!hasFileName(o.document.list.fileName)) {
-        const int answer = ask(o, "Databáze není uložena.\nPřejete si ji uložit do souboru?", "Neuloženo",
-                               Buttons::YesNoCancel, Icon::Question);
-        if (answer == Platform::kNo) return true;
-        if (answer != Platform::kYes) return false;
+    const bool named = hasFileName(o.document.list.fileName);
+    const int answer = named ? ask(o, "Databáze byla změněna.\nPřejete si soubor uložit?", "Uložení databáze",
+                                   Buttons::YesNoCancel, Icon::Question)
+                             : ask(o, "Databáze není uložena.\nPřejete si ji uložit do souboru?", "Neuloženo",
+                                   Buttons::YesNoCancel, Icon::Question);
+    if (answer == Platform::kNo) return true;
+    if (answer != Platform::kYes) return false;
+    if (!named) {
         if (const auto chosen = chooseSaveFile(o)) o.setup.setText("SouborMediaList", *chosen, setupType::Text);
     }
     if (saveTo(o, o.setup.getText("SouborMediaList"))) return true;

@@ -23,9 +23,10 @@ bool saveAs(ProgramObjects& objects);
 // (after a failed save nothing is replaced, so no change is lost).
 bool offerToSave(ProgramObjects& objects);
 
-// Closing the program: a modified catalogue without a file name may be given one, then a
-// modified catalogue is saved. False when the program must keep running (the user
-// cancelled, or chose not to end after a failed save).
+// Leaving the catalogue (closing the program, changing the user): a modified catalogue is
+// saved only when the user says so, after choosing a file for one without a name; No leaves
+// every file as it was. False when the program must keep running (the user cancelled, or
+// chose not to end after a failed save).
 bool allowClose(ProgramObjects& objects);
 
 // The file-name part of "SouborMediaList", proposed by the save pickers.

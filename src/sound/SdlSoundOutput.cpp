@@ -6,9 +6,16 @@
 
 namespace {
 
+bool initAudio() {
+    // The program ends on SIGTERM and SIGINT itself; SDL's own handlers would only post a quit
+    // event nobody reads, and the program would ignore a log-out.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
 class SdlSoundOutput final : public SoundOutput {
 public:
-    SdlSoundOutput() : ready_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {}
+    SdlSoundOutput() : ready_(initAudio()) {}
     ~SdlSoundOutput() override {
         if (device_ != 0) SDL_CloseAudioDevice(device_);
         if (ready_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -38,7 +45,8 @@ public:
 private:
     // A device in the sound's own format, so the samples are queued as they are.
     bool openFor(const SDL_AudioSpec& audio) {
-        if (device_ != 0 && audio.freq == open_.freq && audio.format == open_.format && audio.channels == open_.channels)
+        if (device_ != 0 && audio.freq == open_.freq && audio.format == open_.format &&
+            audio.channels == open_.channels)
             return true;
         if (device_ != 0) SDL_CloseAudioDevice(device_);
         SDL_AudioSpec wanted = audio;

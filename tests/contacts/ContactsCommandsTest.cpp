@@ -194,7 +194,9 @@ const std::string kEnd = "Ukončit program?";
 INSTANTIATE_TEST_SUITE_P(
     , ClosingWithContacts,
     testing::Values(CloseCase{"Unmodified", false, false, {}, false, true, {}, false},
-                    CloseCase{"SavedToTheCurrentFile", true, true, {}, false, true, {}, true},
+                    CloseCase{"NamedAndNo", true, true, {Platform::kNo}, false, true, {kSaving}, false},
+                    CloseCase{"NamedAndCancel", true, true, {Platform::kCancel}, false, false, {kSaving}, false},
+                    CloseCase{"NamedAndYes", true, true, {Platform::kYes}, false, true, {kSaving}, true},
                     CloseCase{"NoNameAndNo", true, false, {Platform::kNo}, false, true, {kSaving}, false},
                     CloseCase{"NoNameAndCancel", true, false, {Platform::kCancel}, false, false, {kSaving}, false},
                     CloseCase{"NoNameYesAndAFileChosen", true, false, {Platform::kYes}, true, true, {kSaving}, true},
@@ -219,14 +221,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ContactsCommands, AFailedSaveAtCloseAsksBeforeLosingData) {
     unsavedContact();
     setFileSetting(pathOf("gone/kontakty.dat"));
-    platform.answers = {Platform::kNo};
+    platform.answers = {Platform::kYes, Platform::kNo};
     EXPECT_FALSE(contactsAllowClose(contacts, context));
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text,
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[1].text,
               "Při ukládání souboru kontaktů došlo k chybě a ukončením programu může dojít ke ztrátě dat!\n"
               "Opravdu si přejete program ukončit bez uložení?\nDoporučujeme zvolit NE a poté v menu Kontakty "
               "příkaz Soubor kontaktů - Uložit jako...");
-    EXPECT_EQ(platform.messages[0].buttons, Platform::Buttons::YesNo);
+    EXPECT_EQ(platform.messages[1].buttons, Platform::Buttons::YesNo);
 }
 
 }  // namespace

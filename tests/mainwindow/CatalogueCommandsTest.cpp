@@ -62,12 +62,14 @@ TEST(CatalogueCommands, ClosingSavesOrAsksAsTheStateRequires) {
     const int Y = Platform::kYes, N = Platform::kNo, C = Platform::kCancel;
     const std::vector<CloseCase> cases{
         {"unchanged", false, FileName::Writable, {}, false, true, false, {}},
-        {"named", true, FileName::Writable, {}, false, true, true, {}},
+        {"named, No", true, FileName::Writable, {N}, false, true, false, {"Uložení databáze"}},
+        {"named, Cancel", true, FileName::Writable, {C}, false, false, false, {"Uložení databáze"}},
+        {"named, Yes", true, FileName::Writable, {Y}, false, true, true, {"Uložení databáze"}},
         {"unnamed, No", true, FileName::None, {N}, false, true, false, {"Neuloženo"}},
         {"unnamed, Cancel", true, FileName::None, {C}, false, false, false, {"Neuloženo"}},
         {"unnamed, Yes, file chosen", true, FileName::None, {Y}, true, true, true, {"Neuloženo"}},
-        {"save fails, stay", true, FileName::Unwritable, {Platform::kOk, N}, false, false, false, {"Soubor nelze uložit", "Ukončit program?"}},
-        {"save fails, end", true, FileName::Unwritable, {Platform::kOk, Y}, false, true, false, {"Soubor nelze uložit", "Ukončit program?"}},
+        {"save fails, stay", true, FileName::Unwritable, {Y, Platform::kOk, N}, false, false, false, {"Uložení databáze", "Soubor nelze uložit", "Ukončit program?"}},
+        {"save fails, end", true, FileName::Unwritable, {Y, Platform::kOk, Y}, false, true, false, {"Uložení databáze", "Soubor nelze uložit", "Ukončit program?"}},
     };
     for (const CloseCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -83,16 +83,16 @@ TEST(MainWindow, ClosingAnUnsavedCatalogueAsksFirst) {
     EXPECT_FALSE(std::filesystem::exists(dataFolder / "lmdx1.lumidex.dtb"));
 }
 
-TEST(MainWindow, KonecSavesANamedCatalogueWhenAsked) {
+TEST(MainWindow, KonecSavesTheFirstCatalogueWhereTheUserChooses) {
     MainWindowFixture f;
     TfrmMain window(*f.objects);
     window.show();
     const auto file = f.folder / "sbirka.dtb";
-    // The first start's address book has no file yet either: it goes where the setting says.
-    f.platform.answers = {Platform::kYes, Platform::kYes};
+    // The first start's empty address book is made where its setting says, without a question.
+    f.platform.answers = {Platform::kYes};
     f.platform.chosenFiles.push_back({*fromPath(file), 1});
-    window.konec();
-    EXPECT_EQ(captions(f.platform), (std::vector<std::string>{"Uložení databáze", "Uložení kontaktů"}));
+    window.actions().konec->trigger();
+    EXPECT_EQ(captions(f.platform), std::vector<std::string>{"Neuloženo"});
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_TRUE(std::filesystem::exists(f.objects->common.dataFolder() / "lmdx1.kontakty.dat"));
     EXPECT_FALSE(window.isVisible());

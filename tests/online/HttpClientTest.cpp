@@ -2,40 +2,18 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
-#include <mutex>
 #include <thread>
 
 #include "online/CurlHttpClient.h"
 #include "online/ServerChannel.h"
 #include "support/LoopbackServer.h"
+#include "support/Stall.h"
 #include "users/Base64.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// A handler that holds the request until the test lets it go.
-class Stall {
-public:
-    void wait() {
-        std::unique_lock lock(mutex_);
-        released_.wait(lock, [this] { return done_; });
-    }
-    void release() {
-        {
-            const std::lock_guard lock(mutex_);
-            done_ = true;
-        }
-        released_.notify_all();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable released_;
-    bool done_ = false;
-};
 
 struct HttpClientTest : ::testing::Test {
     HttpRequest request(const std::string& path) {
@@ -89,20 +67,19 @@ TEST_F(HttpClientTest, ABodyBeyondTheCapFailsTheRequest) {
 
 TEST_F(HttpClientTest, AServerThatNeverAnswersIsGivenUpAfterTheTimeLimit) {
     Stall stall;
-    server.setHandler([&](const httplib::Request&, httplib::Response&) { stall.wait(); });
+    server.setHandler(stall.holder());
     HttpRequest r = request("/ceka");
     r.totalTimeout = 300ms;
     const auto start = std::chrono::steady_clock::now();
     const HttpResponse response = client.get(r);
     const auto took = std::chrono::steady_clock::now() - start;
-    stall.release();
     EXPECT_FALSE(response.completed);
     EXPECT_LT(took, 10s);
 }
 
 TEST_F(HttpClientTest, CancellingAbandonsTheRequestAtOnce) {
     Stall stall;
-    server.setHandler([&](const httplib::Request&, httplib::Response&) { stall.wait(); });
+    server.setHandler(stall.holder());
     std::atomic<bool> quit{false};
     std::jthread quitter([&] {
         std::this_thread::sleep_for(200ms);
@@ -113,7 +90,6 @@ TEST_F(HttpClientTest, CancellingAbandonsTheRequestAtOnce) {
     const auto start = std::chrono::steady_clock::now();
     const HttpResponse response = client.get(r);
     const auto took = std::chrono::steady_clock::now() - start;
-    stall.release();
     EXPECT_FALSE(response.completed);
     EXPECT_LT(took, 10s);  // the request's own limit is 30 s
 }

@@ -2,6 +2,7 @@
 
 #include "core/Cp1250.h"
 #include "online/OnlineFixture.h"
+#include "support/Stall.h"
 
 namespace {
 
@@ -104,18 +105,14 @@ TEST_F(OnlineFixture, WithAutomaticUpdateOffANewerVersionShowsTheNotice) {
 }
 
 TEST_F(OnlineFixture, QuittingAbandonsARunningLogInAtOnce) {
-    std::atomic<bool> held{false}, release{false};
-    server.setHandler([&](const httplib::Request&, httplib::Response&) {
-        held = true;
-        while (!release) std::this_thread::sleep_for(10ms);
-    });
+    const Stall stall;
+    server.setHandler(stall.holder());
     startWorker();
-    ASSERT_TRUE(runUntil([&] { return held.load(); }));
+    ASSERT_TRUE(runUntil([&] { return stall.holding(); }));
     const auto start = std::chrono::steady_clock::now();
     quit = true;
     worker.reset();
     const auto took = std::chrono::steady_clock::now() - start;
-    release = true;
     EXPECT_LT(took, 5s);  // a log-in may otherwise wait 30 s
     EXPECT_FALSE(failed);
 }
@@ -123,7 +120,10 @@ TEST_F(OnlineFixture, QuittingAbandonsARunningLogInAtOnce) {
 TEST_F(OnlineFixture, ResultsPostedAfterTheReceiverWentAreDropped) {
     bodies["login.php"] = "[Login:1:][IDInstalace:8:]";
     startWorker();
-    while (loginNow) std::this_thread::sleep_for(10ms);  // nothing posted runs meanwhile
+    // Nothing posted runs meanwhile.
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (loginNow && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(10ms);
+    ASSERT_FALSE(loginNow);
     worker.reset();
     results.reset();
     platform.runPosted();

@@ -14,15 +14,23 @@ struct ProgramFixture {
     ProgramFixture() {
         std::filesystem::create_directories(programFolder());
         std::filesystem::copy_file(std::filesystem::path(LUMIDEX_DATA) / "znaky.dat", programFolder() / "znaky.dat");
+        objects = std::make_unique<ProgramObjects>(clock, platform, environment());
+    }
+
+    std::filesystem::path programFolder() const { return folder / "program"; }
+    LocationEnvironment environment() const {
         LocationEnvironment env;
         env.programFolder = programFolder();
         env.xdgDataHome = (folder / "data").string();
         env.xdgConfigHome = (folder / "config").string();
         env.home = folder.path().string();
-        objects = std::make_unique<ProgramObjects>(clock, platform, env);
+        return env;
     }
-
-    std::filesystem::path programFolder() const { return folder / "program"; }
+    // The program's objects anew over the same folders, as the next start finds them.
+    void restart() {
+        objects.reset();
+        objects = std::make_unique<ProgramObjects>(clock, platform, environment());
+    }
 
     TempFolder folder;
     FixedClock clock{LocalTime{2026, 12, 15, 10, 30, 0, 0}};

@@ -183,7 +183,11 @@ TEST_F(AccountWindow, LoggingOutSavesTheAccountAndLoggingInLoadsTheOther) {
         retype(lineEdit(dialog, "edit17Heslo"), kPassword);
         save(dialog);
     });
+    // Adam is asked about his changes, and says yes.
+    platform.answers = {Platform::kYes};
     window->actions().prihlasit->trigger();
+    ASSERT_FALSE(platform.messages.empty());
+    EXPECT_EQ(platform.messages[0].caption, "Uložení databáze");
     EXPECT_EQ(dialogsShown, 1);
     EXPECT_EQ(objects->users.activeLogin(), "eva");
     EXPECT_EQ(recordNames(), std::vector<std::string>{"Evin film"});

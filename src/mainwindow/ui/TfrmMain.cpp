@@ -11,6 +11,7 @@
 #include "core/platform/qt/QtText.h"
 #include "lending/LoanOverdue.h"
 #include "mainwindow/PreviewTexts.h"
+#include "mainwindow/RecoveryOffer.h"
 #include "mainwindow/StartupSteps.h"
 #include "mainwindow/WebAddress.h"
 #include "mainwindow/ui/CatalogueListPanel.h"
@@ -23,7 +24,8 @@
 #include "mainwindow/ui/Sidebar.h"
 #include "sound/TZvuk.h"
 
-TfrmMain::TfrmMain(ProgramObjects& objects, QWidget* parent) : QMainWindow(parent), o_(objects) {
+TfrmMain::TfrmMain(ProgramObjects& objects, QWidget* parent)
+    : QMainWindow(parent), o_(objects), recovery_(std::make_unique<RecoveryKeeper>(objects)) {
     TNGlobal& g = o_.global;
     g.setVersion("Lumidex", 1, 9, "");
     g.Zalozky.add(cz("Orvanta Lumidex"), "Lumidex", "fastLumidex");
@@ -47,6 +49,11 @@ void TfrmMain::finishBringingUp() {
     o_.setup.setInt("PosledniSekce", o_.global.Zalozky.selected, setupType::SmallInt);
     AktivujNastaveni();
     announceOverdueLoans();
+    const int32_t recoverySeconds = recovery_->intervalSeconds();
+    if (recoverySeconds > 0)
+        timerObnova_.start(std::chrono::seconds(recoverySeconds));
+    else
+        timerObnova_.stop();
     o_.setup.setInt("PocetSpusteni", o_.setup.getInt("PocetSpusteni") + 1, setupType::LargeInt);
     askCataloguePasswordLater();
 }
@@ -59,6 +66,7 @@ TfrmMain::~TfrmMain() { delete takeCentralWidget(); }
 void TfrmMain::bringUpData() {
     startup::loadAccount(o_);
     startup::openFiles(o_);
+    offerRecovery(o_, *recovery_);
 }
 
 void TfrmMain::buildWindow() {
@@ -135,6 +143,7 @@ void TfrmMain::startTimers() {
         checkBirthdays();
         if (services_) services_->start();
     });
+    connect(&timerObnova_, &QTimer::timeout, this, [this] { recovery_->keep(); });
     timerHodiny_.setInterval(1000);
     connect(&timerHodiny_, &QTimer::timeout, this, [this] {
         o_.global.tickUploadPacing();

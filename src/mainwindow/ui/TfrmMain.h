@@ -9,6 +9,7 @@
 #include "contacts/BirthdayCheck.h"
 #include "mainwindow/PageOpener.h"
 #include "mainwindow/ProgramObjects.h"
+#include "mainwindow/RecoveryKeeper.h"
 #include "mainwindow/SearchWorker.h"
 #include "mainwindow/WindowServices.h"
 #include "mainwindow/ui/MainActions.h"
@@ -53,8 +54,10 @@ public:
     // At start-up, once the catalogue is open: how many loans are past their due day.
     void announceOverdueLoans();
 
-    // "Konec": the save questions, then closing.
-    void konec();
+    // The program is told to end (log-out, shut-down, a signal): no questions, nothing written
+    // over the user's files; unsaved changes go to their recovery copies, settings are stored.
+    // The caller then ends the event loop.
+    void endWithoutQuestions();
     // "Odhlásit / Přihlásit uživatele...": the account's data are saved, "Login" opens, and the
     // account logged in has its data loaded. Ending the program there closes the window.
     void logOutAndIn();
@@ -125,7 +128,10 @@ private:
     void informationClicked(uint32_t type, int32_t value);
     void openAddress(const TNString& address, bool addReferrer);
 
+    // The save questions of every way of leaving the account's data: closing, a change of user.
+    bool unsavedDataMayBeLeft();
     bool closeQueryAllows();
+    // What every end stores; the recovery copies are the caller's.
     void finishClosing();
 
     ProgramObjects& o_;
@@ -145,7 +151,8 @@ private:
     HoverLabel* recommendLink_ = nullptr;
     QSplitter* sideSplitter_ = nullptr;
     QSplitter* previewSplitter_ = nullptr;
-    QTimer timerStart_, timerHodiny_, timerLogin_, timerHeslo_;
+    std::unique_ptr<RecoveryKeeper> recovery_;
+    QTimer timerStart_, timerHodiny_, timerLogin_, timerHeslo_, timerObnova_;
     BirthdayCheck birthdays_;
     bool closing_ = false;
     bool previewPlaced_ = false;

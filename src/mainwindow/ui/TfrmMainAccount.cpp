@@ -1,19 +1,14 @@
 // Logging out and in, and the password a protected catalogue waits for.
 #include "backup/InstallationSwitches.h"
-#include "contacts/ContactsStorage.h"
-#include "core/Cp1250.h"
 #include "core/TNSetupItem.h"
 #include "mainwindow/CatalogueCommands.h"
 #include "mainwindow/StartupSteps.h"
 #include "mainwindow/ui/TfrmMain.h"
 
 void TfrmMain::logOutAndIn() {
-    // Everything of the account is on disk before another account may be chosen.
-    if (o_.document.list.modified && !catalogue_commands::save(o_)) return;
-    if (o_.contacts.modified) {
-        ContactsFileContext contacts = startup::contactsContext(o_);
-        if (!saveContacts(o_.contacts, o_.setup.getText(contactsSetting::kFile), true, contacts)) return;
-    }
+    // The account's data are saved or left as the user says before another account may be chosen.
+    if (!unsavedDataMayBeLeft()) return;
+    recovery_->discard();
     storeSettings();
     if (!UniDialog("Login", 0, 0)) return;
 
@@ -45,10 +40,17 @@ void TfrmMain::askCataloguePassword() {
         if (given) {
             CatalogueFileServices services = startup::catalogueServices(o_);
             const BusyCursor busy(o_.platform);
-            if (catalogue_file::open(o_.document, wanted.path, wanted.adopt, services) ==
-                    catalogue_file::OpenResult::Loaded &&
-                wanted.afterOpen)
-                wanted.afterOpen();
+            switch (catalogue_file::open(o_.document, wanted.path, wanted.adopt, services)) {
+                case catalogue_file::OpenResult::Loaded:
+                    if (wanted.afterOpen) wanted.afterOpen();
+                    break;
+                case catalogue_file::OpenResult::PasswordNeeded:
+                    // Asked again: what the asking command does with the file still waits.
+                    o_.document.passwordWanted->afterOpen = wanted.afterOpen;
+                    break;
+                case catalogue_file::OpenResult::NotLoaded:
+                    break;
+            }
         } else {
             // Given up: an empty catalogue without a name, so that nothing offers to save it
             // over the protected file.

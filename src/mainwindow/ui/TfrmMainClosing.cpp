@@ -2,8 +2,6 @@
 #include <QCloseEvent>
 
 #include "contacts/ContactsCommands.h"
-#include "contacts/ContactsStorage.h"
-#include "core/Cp1250.h"
 #include "mainwindow/CatalogueCommands.h"
 #include "mainwindow/StartupSteps.h"
 #include "mainwindow/ui/TfrmMain.h"
@@ -11,29 +9,34 @@
 #include "users/AccountFolders.h"
 #include "users/RegistryValues.h"
 
-void TfrmMain::konec() {
-    if (!catalogue_commands::offerToSave(o_)) return;
+bool TfrmMain::unsavedDataMayBeLeft() {
+    if (!catalogue_commands::allowClose(o_)) return false;
     ContactsFileContext contacts = startup::contactsContext(o_);
-    if (!offerToSaveContacts(o_.contacts, contacts)) return;
-    close();
+    return contactsAllowClose(o_.contacts, contacts);
 }
 
 bool TfrmMain::closeQueryAllows() {
-    if (!catalogue_commands::allowClose(o_)) return false;
-    ContactsFileContext contacts = startup::contactsContext(o_);
-    if (!contactsAllowClose(o_.contacts, contacts)) return false;
+    if (!unsavedDataMayBeLeft()) return false;
     if (!o_.setup.getFlag("NezobrazovatViteZe")) UniDialog("ViteZe", 0, 0);
     return true;
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
-    if (closing_ || !closeQueryAllows()) {
-        event->setAccepted(closing_);
-        return;
+    // The program may have been told to end while a question was open.
+    if (!closing_ && closeQueryAllows() && !closing_) {
+        closing_ = true;
+        recovery_->discard();
+        finishClosing();
     }
+    event->setAccepted(closing_);
+}
+
+void TfrmMain::endWithoutQuestions() {
+    if (closing_) return;
     closing_ = true;
+    recovery_->keepNow();
     finishClosing();
-    event->accept();
+    hide();
 }
 
 void TfrmMain::finishClosing() {
@@ -43,10 +46,6 @@ void TfrmMain::finishClosing() {
     if (services_) services_->stop();
     saveUsers(o_.locations, o_.users);
     storeSettings();
-    if (o_.contacts.modified) {
-        ContactsFileContext contacts = startup::contactsContext(o_);
-        saveContacts(o_.contacts, o_.setup.getText(contactsSetting::kFile), true, contacts);
-    }
 }
 
 void TfrmMain::storeSettings() {

@@ -33,7 +33,7 @@ void TfrmMain::connectCommands() {
         openAddress(webSearchAddress(*text), false);
     });
     connect(a.domovskaStranka, &QAction::triggered, this, [this] { openAddress(o_.setup.getText("Homepage"), true); });
-    connect(a.konec, &QAction::triggered, this, &TfrmMain::konec);
+    connect(a.konec, &QAction::triggered, this, &QWidget::close);
     connect(infoBar_, &InfoBar::informationClicked, this, &TfrmMain::informationClicked);
 }
 
