@@ -166,7 +166,7 @@ TEST_F(TellicoImportTest, AHostileArchiveIsBounded) {
     const auto result = importTellico(bounded, batch, {}, [&given](TNMediaObal& cover, std::string_view picture) {
         given.emplace_back(picture);
         cover.Soubor = "img1.jpg";
-        return true;
+        return ImportReason();
     });
     EXPECT_EQ(given, std::vector<std::string>{"picture"});
     EXPECT_EQ(result.coversLeftOut, 2);
