@@ -234,10 +234,10 @@ std::string tooManyEntries() {
 }
 
 // Reads the collection of the archive's XML through the handler, telling progress by the bytes read.
-TellicoImportResult readCollection(const TellicoArchive& archive, TellicoXmlReader::Handler& handler,
+TellicoImportResult readCollection(const TellicoArchive& archive, TellicoXmlReader::Handler& handler, bool keepEntries,
                                    const ImportProgress& progress, const std::function<std::string()>& stopReason) {
     using Status = TellicoImportResult::Status;
-    TellicoXmlReader reader(handler);
+    TellicoXmlReader reader(handler, keepEntries);
     const auto total = static_cast<int64_t>(archive.xmlBytes());
     int64_t done = 0;
     bool cancelled = false;
@@ -340,7 +340,7 @@ private:
 std::optional<TellicoSummary> summarizeTellico(const TellicoArchive& archive, size_t titles,
                                                const ImportProgress& progress) {
     Summarizer summarizer(titles);
-    if (readCollection(archive, summarizer, progress, [] { return std::string(); }).status !=
+    if (readCollection(archive, summarizer, true, progress, [] { return std::string(); }).status !=
         TellicoImportResult::Status::Done)
         return std::nullopt;
     return summarizer.summary;
@@ -359,10 +359,11 @@ TellicoImportResult importTellico(const TellicoArchive& archive, ImportBatch& ba
     TellicoImportResult result;
     for (ImportBatch* into : {static_cast<ImportBatch*>(nullptr), &batch}) {
         EntryImporter importer(archive, into, covers);
-        result = readCollection(archive, importer, half(into != nullptr), [&importer]() -> std::string {
-            if (importer.kind() == 0) return "Importovat lze jen sbírku knih, filmů nebo hudby.";
-            return importer.tooMany() ? tooManyEntries() : std::string();
-        });
+        result =
+            readCollection(archive, importer, into != nullptr, half(into != nullptr), [&importer]() -> std::string {
+                if (importer.kind() == 0) return "Importovat lze jen sbírku knih, filmů nebo hudby.";
+                return importer.tooMany() ? tooManyEntries() : std::string();
+            });
         if (result.status == TellicoImportResult::Status::Refused && importer.kind() == 0)
             result.status = TellicoImportResult::Status::UnsupportedCollection;
         result.coversLeftOut = importer.coversLeftOut;

@@ -43,8 +43,8 @@ struct TellicoXmlReader::Parser {
     }
 };
 
-TellicoXmlReader::TellicoXmlReader(Handler& handler, size_t entryBytes)
-    : handler_(handler), entryBytes_(entryBytes), parser_(std::make_unique<Parser>()) {
+TellicoXmlReader::TellicoXmlReader(Handler& handler, bool keepEntries, size_t entryBytes)
+    : handler_(handler), keepEntries_(keepEntries), entryBytes_(entryBytes), parser_(std::make_unique<Parser>()) {
     // Tellico writes UTF-8; whatever a document claims, it is read as that.
     parser_->handle = XML_ParserCreate("UTF-8");
     if (!parser_->handle) return;
@@ -78,7 +78,7 @@ bool TellicoXmlReader::charge(size_t bytes) {
 void TellicoXmlReader::start(const char* name, const char** attributes) {
     ++depth_;
     if (!open_.empty()) {
-        if (entryTooLarge_ || skippedDepth_ > 0 || open_.size() >= kEntryDepth ||
+        if (!keepEntries_ || entryTooLarge_ || skippedDepth_ > 0 || open_.size() >= kEntryDepth ||
             !charge(kElementBytes + std::strlen(name))) {
             ++skippedDepth_;
             return;
@@ -125,7 +125,7 @@ void TellicoXmlReader::end() {
 }
 
 void TellicoXmlReader::text(std::string_view data) {
-    if (open_.empty() || skippedDepth_ > 0 || entryTooLarge_ || !charge(data.size())) return;
+    if (open_.empty() || !keepEntries_ || skippedDepth_ > 0 || entryTooLarge_ || !charge(data.size())) return;
     open_.back()->text.append(data);
 }
 

@@ -32,7 +32,8 @@ public:
         virtual bool entry(const XmlElement& entry, bool tooLarge) = 0;
     };
 
-    explicit TellicoXmlReader(Handler& handler, size_t entryBytes = size_t{4} << 20);
+    // Without keepEntries the handler is given every entry empty, for counting them.
+    explicit TellicoXmlReader(Handler& handler, bool keepEntries = true, size_t entryBytes = size_t{4} << 20);
     ~TellicoXmlReader();
     TellicoXmlReader(const TellicoXmlReader&) = delete;
     TellicoXmlReader& operator=(const TellicoXmlReader&) = delete;
@@ -52,6 +53,7 @@ private:
     bool charge(size_t bytes);
 
     Handler& handler_;
+    bool keepEntries_;
     size_t entryBytes_;
     std::unique_ptr<Parser> parser_;
     int depth_ = 0;
