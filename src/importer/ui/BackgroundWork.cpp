@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <thread>
 
 namespace {
@@ -77,17 +78,24 @@ bool runInBackground(QWidget* parent, const QString& label, const std::function<
         if (all > 0) dialog.setValue(static_cast<int>(std::min<int64_t>(done, all) * 1000 / all));
     });
     refresh.start(kRefreshMs);
+    // What the work throws (out of memory, say) is thrown again here, as if it had run here.
+    std::exception_ptr failure;
     {
         std::jthread worker([&] {
-            work([&](int64_t d, int64_t t) {
-                done = d;
-                total = t;
-                return !cancelled;
-            });
+            try {
+                work([&](int64_t d, int64_t t) {
+                    done = d;
+                    total = t;
+                    return !cancelled;
+                });
+            } catch (...) {
+                failure = std::current_exception();
+            }
             QMetaObject::invokeMethod(
                 &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
         });
         loop.exec();
     }
+    if (failure) std::rethrow_exception(failure);
     return !cancelled;
 }
