@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/Clock.h"
+#include "importer/ByteSource.h"
 #include "importer/CsvImport.h"
 #include "importer/SourceFile.h"
 #include "importer/TellicoImport.h"
@@ -92,11 +93,12 @@ void CsvImport(benchmark::State& state) {
     for (auto _ : state) {
         CatalogueDocument doc(environment().clock, environment().order);
         doc.makeNew();
+        MemorySource source(csv);
         CsvTable table;
         std::string problem;
-        readCsv(csv, table, problem);
+        readCsv(source, table, problem, kCsvPreview);
         ImportBatch batch(doc);
-        importCsv(table, guessCsvMapping(table), batch, {});
+        importCsv(source, table, guessCsvMapping(table), batch, {});
         if (batch.commit(doc) != ImportBatch::CommitResult::Added || doc.list.count() != rows)
             state.SkipWithError("not imported");
     }

@@ -1,4 +1,4 @@
-// Feeds arbitrary bytes to the CSV importer with the columns its headers name.
+// Feeds arbitrary bytes to the CSV importer, as it streams a file, with the columns its headers name.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,13 +13,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const FixedClock clock({2026, 12, 15, 10, 20, 30, 0, 0});
     CatalogueDocument doc(clock, order);
     doc.makeNew();
+    MemorySource source(std::string_view(reinterpret_cast<const char*>(data), size));
     CsvTable table;
     std::string problem;
-    if (!readCsv(std::string_view(reinterpret_cast<const char*>(data), size), table, problem)) return 0;
+    if (readCsv(source, table, problem, kCsvPreview) != CsvStatus::Ok) return 0;
     CsvMapping mapping = guessCsvMapping(table);
     mapping.kind = 2;
     ImportBatch batch(doc);
-    importCsv(table, mapping, batch, {});
+    if (importCsv(source, table, mapping, batch, {}).status != CsvStatus::Ok) return 0;
     batch.commit(doc);
     return 0;
 }

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (archive.open(std::string_view(reinterpret_cast<const char*>(data), size)) != TellicoArchive::OpenResult::Ok)
         return 0;
     ImportBatch batch(doc);
-    importTellico(archive, batch, {}, [](TNMediaObal&, std::string_view) { return false; });
-    batch.commit(doc);
+    const auto result =
+        importTellico(archive, batch, {}, [](TNMediaObal&, std::string_view) -> ImportReason { return "not taken"; });
+    if (result.status == TellicoImportResult::Status::Done) batch.commit(doc);
     return 0;
 }

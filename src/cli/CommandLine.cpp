@@ -37,7 +37,7 @@ const char* const kHelp =
     "for without echo when a terminal is attached. --password P works too, but every user of\n"
     "the machine can read it in the process list.\n"
     "Exit codes: 0 done, 1 usage, 2 unreadable, 3 unknown kind or version, 4 damaged,\n"
-    "5 wrong password, 6 output not written, 7 rows refused (nothing written).";
+    "5 wrong password, 6 output not written, 7 rows refused or file beyond the limits (nothing written).";
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "cli/Loaders.h"
 #include "core/SafeFile.h"
 #include "document/CatalogueFile.h"
+#include "importer/ByteSource.h"
 #include "importer/CsvImport.h"
 #include "importer/ImportedCovers.h"
-#include "importer/SourceFile.h"
 #include "importer/TellicoImport.h"
 
 namespace fs = std::filesystem;
@@ -19,16 +19,12 @@ namespace {
 
 Outcome usage(const std::string& problem) { return Outcome::failure(ExitCode::Usage, problem); }
 
-Outcome readSource(const fs::path& path, std::string& bytes) {
-    switch (readSourceFile(path, bytes)) {
-        case SourceRead::Ok:
-            return Outcome::success();
-        case SourceRead::TooLarge:
-            return Outcome::failure(ExitCode::Unreadable, path.string() + ": too large to import");
-        case SourceRead::Unreadable:
-            break;
-    }
-    return Outcome::failure(ExitCode::Unreadable, path.string() + ": cannot be read");
+// A file beyond the importer's limits is refused as rows the catalogue cannot hold are.
+Outcome csvFailure(const fs::path& source, CsvStatus status, const std::string& problem) {
+    const ExitCode code = status == CsvStatus::Unreadable  ? ExitCode::Unreadable
+                          : status == CsvStatus::OverLimit ? ExitCode::Refused
+                                                           : ExitCode::Damaged;
+    return Outcome::failure(code, source.string() + ": " + problem);
 }
 
 // The column a --map names: its header, else its number from 1.
@@ -68,30 +64,31 @@ Outcome csvMapping(const CommandLine& line, const CsvTable& table, CsvMapping& m
 }
 
 Outcome importCsvFile(const CommandLine& line, const fs::path& source, ImportBatch& batch) {
-    std::string bytes;
-    if (Outcome read = readSource(source, bytes); !read.ok()) return read;
+    const auto file = FileSource::open(source);
+    if (!file) return Outcome::failure(ExitCode::Unreadable, source.string() + ": cannot be read");
     CsvTable table;
     std::string problem;
-    if (!readCsv(bytes, table, problem)) return Outcome::failure(ExitCode::Damaged, source.string() + ": " + problem);
+    if (const CsvStatus read = readCsv(*file, table, problem, kCsvPreview); read != CsvStatus::Ok)
+        return csvFailure(source, read, problem);
     CsvMapping mapping;
     if (Outcome mapped = csvMapping(line, table, mapping); !mapped.ok()) return mapped;
-    importCsv(table, mapping, batch, {});
+    const CsvImportResult imported = importCsv(*file, table, mapping, batch, {});
+    if (imported.status != CsvStatus::Ok) return csvFailure(source, imported.status, imported.problem);
     return Outcome::success();
 }
 
 // The pictures go into the covers folder beside the catalogue they are imported into.
 Outcome importTellicoFile(const fs::path& source, const fs::path& target, CliServices& services, ImportBatch& batch,
                           std::optional<ImportedCovers>& covers, std::ostream& out) {
-    std::string bytes;
-    if (Outcome read = readSource(source, bytes); !read.ok()) return read;
     TellicoArchive archive;
-    switch (archive.open(bytes)) {
+    switch (archive.openFile(source)) {
         case TellicoArchive::OpenResult::Ok:
             break;
+        case TellicoArchive::OpenResult::Unreadable:
+            return Outcome::failure(ExitCode::Unreadable, source.string() + ": cannot be read");
         case TellicoArchive::OpenResult::XmlTooLarge:
-            return Outcome::failure(ExitCode::Unreadable, source.string() + ": the collection is too large to import");
+            return Outcome::failure(ExitCode::Refused, source.string() + ": the collection is too large to import");
         case TellicoArchive::OpenResult::NotTellico:
-        case TellicoArchive::OpenResult::Damaged:
             return Outcome::failure(ExitCode::Damaged, source.string() + ": not a Tellico collection, or damaged");
     }
     const auto targetText = absolutePathText(target);
@@ -101,10 +98,16 @@ Outcome importTellicoFile(const fs::path& source, const fs::path& target, CliSer
     const TellicoImportResult result =
         importTellico(archive, batch, {},
                       [&covers](TNMediaObal& cover, std::string_view picture) { return covers->put(cover, picture); });
-    if (result.status != TellicoImportResult::Status::Done)
-        return Outcome::failure(ExitCode::Damaged, source.string() + ": " + result.problem);
-    if (result.coversLeftOut > 0)
-        out << source.string() << ": " << result.coversLeftOut << " covers left out (missing, too large or not JPEG)\n";
+    if (result.status != TellicoImportResult::Status::Done) {
+        const ExitCode code =
+            result.status == TellicoImportResult::Status::Refused ? ExitCode::Refused : ExitCode::Damaged;
+        return Outcome::failure(code, source.string() + ": " + result.problem);
+    }
+    if (result.coversLeftOut > 0) {
+        out << source.string() << ": " << result.coversLeftOut << " covers left out:";
+        for (const std::string& reason : result.coverReasons) out << ' ' << reason << ';';
+        out << '\n';
+    }
     return Outcome::success();
 }
 

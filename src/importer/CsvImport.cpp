@@ -85,6 +85,13 @@ int32_t rowKind(const std::vector<std::string>& row, const CsvMapping& mapping) 
     return mapping.kind;
 }
 
+// The mapped cells of a row of the file in UTF-8; the others are not looked at.
+void mappedCellsInUtf8(std::vector<std::string>& row, const CsvMapping& mapping, CsvTable::Encoding encoding) {
+    if (encoding == CsvTable::Encoding::Utf8) return;
+    for (size_t c = 0; c < row.size() && c < mapping.columns.size(); ++c)
+        if (mapping.columns[c] != F::Nic) row[c] = csvCellText(row[c], encoding);
+}
+
 // The record of one row, or the reason it cannot be one.
 Reason importRow(const std::vector<std::string>& row, const CsvTable& table, const CsvMapping& mapping,
                  ImportBatch& batch) {
@@ -136,22 +143,40 @@ bool CsvMapping::mapsKind() const { return std::find(columns.begin(), columns.en
 
 CsvMapping guessCsvMapping(const CsvTable& table) {
     CsvMapping mapping;
+    std::vector<bool> taken(importFields().size());
+    mapping.columns.reserve(table.header.size());
     for (size_t c = 0; c < table.header.size(); ++c) {
         ImportField field = guessImportField(table.header[c]);
         if (field == F::Nic && trimmed(table.header[c]).empty() && allNameKinds(table, c)) field = F::Typ;
         // A field comes from one column only.
-        if (std::find(mapping.columns.begin(), mapping.columns.end(), field) != mapping.columns.end()) field = F::Nic;
+        const auto index = static_cast<size_t>(field);
+        if (taken[index]) field = F::Nic;
+        if (field != F::Nic) taken[index] = true;
         mapping.columns.push_back(field);
     }
     return mapping;
 }
 
-bool importCsv(const CsvTable& table, const CsvMapping& mapping, ImportBatch& batch, const ImportProgress& progress) {
-    const auto total = static_cast<int64_t>(table.rows.size());
-    for (int64_t i = 0; i < total; ++i) {
-        if (progress && i % kProgressStep == 0 && !progress(i, total)) return false;
-        const auto index = static_cast<size_t>(i);
-        if (Reason bad = importRow(table.rows[index], table, mapping, batch)) batch.refuse(table.rowLines[index], *bad);
+CsvImportResult importCsv(ByteSource& source, const CsvTable& table, const CsvMapping& mapping, ImportBatch& batch,
+                          const ImportProgress& progress) {
+    const auto total = static_cast<int64_t>(source.size());
+    if (!source.rewind()) return {CsvStatus::Unreadable, "Soubor nelze přečíst."};
+    CsvReader reader(source, table.delimiter);
+    std::vector<std::string> row;
+    bool header = true;
+    int64_t rows = 0;
+    CsvReader::Next next;
+    while ((next = reader.next(row)) == CsvReader::Next::Row) {
+        if (header) {
+            header = false;
+            continue;
+        }
+        if (progress && rows++ % kProgressStep == 0 && !progress(static_cast<int64_t>(reader.bytesRead()), total))
+            return {CsvStatus::Cancelled, {}};
+        mappedCellsInUtf8(row, mapping, table.encoding);
+        if (Reason bad = importRow(row, table, mapping, batch)) batch.refuse(reader.line(), *bad);
     }
-    return !progress || progress(total, total);
+    if (next == CsvReader::Next::Refused) return {reader.status(), reader.problem()};
+    if (progress && !progress(total, total)) return {CsvStatus::Cancelled, {}};
+    return {};
 }

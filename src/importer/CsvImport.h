@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <string>
 #include <vector>
 
+#include "importer/ByteSource.h"
 #include "importer/CsvTable.h"
 #include "importer/ImportBatch.h"
 #include "importer/ImportFields.h"
@@ -16,12 +17,17 @@ struct CsvMapping {
     bool mapsKind() const;
 };
 
-// The fields the headers name; a column without a header whose cells all name kinds gives the kind.
+// The fields the headers name; a column without a header whose cells (in the table's first
+// rows) all name kinds gives the kind. Linear in the header's size.
 CsvMapping guessCsvMapping(const CsvTable& table);
 
-// Told now and then how many rows are done; answering false stops the import.
-using ImportProgress = std::function<bool(int64_t done, int64_t total)>;
+struct CsvImportResult {
+    CsvStatus status = CsvStatus::Ok;
+    std::string problem;  // Czech (UTF-8) unless Ok or Cancelled
+};
 
-// Makes a record of every row the catalogue can hold and lists the others with the reason.
-// False when stopped; the batch is then to be thrown away.
-bool importCsv(const CsvTable& table, const CsvMapping& mapping, ImportBatch& batch, const ImportProgress& progress);
+// Reads the rows of the source, which readCsv has read into the table before, one at a time:
+// makes a record of every row the catalogue can hold and lists the others with the reason. A
+// file beyond the limits is refused. Unless Ok, the batch is to be thrown away.
+CsvImportResult importCsv(ByteSource& source, const CsvTable& table, const CsvMapping& mapping, ImportBatch& batch,
+                          const ImportProgress& progress);

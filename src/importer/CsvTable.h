@@ -1,24 +1,41 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// A CSV file read whole: cells in UTF-8, whatever the file's encoding was.
+#include "importer/ByteSource.h"
+#include "importer/CsvReader.h"
+
+// What a CSV file holds, read through once: its encoding and delimiter, the header, the first
+// rows and how many rows there are. Cells are UTF-8, whatever the file's encoding was.
 struct CsvTable {
     enum class Encoding { Utf8, Windows1250 };
 
     Encoding encoding = Encoding::Utf8;
     char delimiter = ',';
     std::vector<std::string> header;
-    std::vector<std::vector<std::string>> rows;
-    std::vector<int> rowLines;  // the line of the file each row starts on, for messages
+    std::vector<std::vector<std::string>> rows;  // the first rows
+    std::vector<int> rowLines;                   // the line of the file each row starts on, for messages
+    int64_t rowCount = 0;                        // every row with a record
 };
 
-// UTF-8 (with or without its byte-order mark) when the bytes are valid UTF-8, else Windows-1250;
-// a comma or a semicolon, whichever the header row holds more of outside quotes; RFC 4180
-// quoting, CR LF or LF line ends, empty lines skipped. False with a Czech reason (UTF-8)
-// when a quote is left open or there is no header row.
-bool readCsv(std::string_view bytes, CsvTable& table, std::string& problem);
+// How much of the rows a table keeps: a preview keeps a few, each cell cut to a sample.
+struct CsvKept {
+    size_t rows = std::numeric_limits<size_t>::max();
+    size_t cellBytes = std::numeric_limits<size_t>::max();
+};
+inline constexpr CsvKept kCsvPreview{20, 1024};
 
-bool isValidUtf8(std::string_view bytes);
+// UTF-8 (with or without its byte-order mark) when the bytes are valid UTF-8, else Windows-1250;
+// a comma or a semicolon, whichever the header row holds more of outside quotes. The Czech
+// reason (UTF-8) in problem when the file cannot be read, a quote is left open, there is no
+// header row (Damaged) or the file is beyond the limits.
+CsvStatus readCsv(ByteSource& source, CsvTable& table, std::string& problem, CsvKept kept = {}, CsvLimits limits = {});
+CsvStatus readCsv(std::string_view bytes, CsvTable& table, std::string& problem);
+
+// A cell of the file in UTF-8.
+std::string csvCellText(std::string_view cell, CsvTable::Encoding encoding);

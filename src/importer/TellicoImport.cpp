@@ -1,21 +1,21 @@
 #include "importer/TellicoImport.h"
 
-#include <pugixml.hpp>
-
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "catalogue/MediaEnums.h"
+#include "document/CatalogueFile.h"
 #include "importer/ImportFields.h"
 #include "importer/ImportedValues.h"
+#include "importer/TellicoXml.h"
 
 namespace {
 
 using Reason = ImportReason;
 using K = ImportedTextKind;
 
-constexpr int64_t kProgressStep = 200;
 constexpr int32_t kMaxMinutes = 99999;
 constexpr int32_t kMaxPages = 0xFFFF;
 
@@ -55,17 +55,17 @@ constexpr std::array<MediumName, 12> kMedia{{
     {"laserdisc", 0},
 }};
 
-std::string_view valueOf(pugi::xml_node entry, const char* name) { return entry.child(name).child_value(); }
+std::string_view valueOf(const XmlElement& entry, std::string_view name) { return entry.childText(name); }
 
 // The values of a multiple-value field, whose list is named by the item's name and an s:
 // <genres><genre>…</genre>…</genres>.
-std::vector<std::string_view> valuesOf(pugi::xml_node entry, const std::string& item) {
-    const char* single = item.c_str();
+std::vector<std::string_view> valuesOf(const XmlElement& entry, const std::string& item) {
     std::vector<std::string_view> values;
-    for (pugi::xml_node value : entry.child((item + "s").c_str()).children(single))
-        values.push_back(value.child_value());
+    if (const XmlElement* list = entry.child(item + "s"))
+        for (const XmlElement& value : list->children)
+            if (value.name == item) values.push_back(value.text);
     // A field the collection defines as single-valued stands alone.
-    if (values.empty() && !valueOf(entry, single).empty()) values.push_back(valueOf(entry, single));
+    if (values.empty() && !valueOf(entry, item).empty()) values.push_back(valueOf(entry, item));
     return values;
 }
 
@@ -103,7 +103,7 @@ Reason intoText(std::string_view caption, std::string_view value, K kind, TNStri
 }
 
 // A multiple-value field joined on one line of the record.
-Reason intoJoinedLine(std::string_view caption, pugi::xml_node entry, const std::string& item, TNString& field) {
+Reason intoJoinedLine(std::string_view caption, const XmlElement& entry, const std::string& item, TNString& field) {
     return intoText(caption, joined(valuesOf(entry, item)), K::Line, field);
 }
 
@@ -136,21 +136,25 @@ void addMedium(Media& media, std::string_view value) {
     if (typ == 0) importText(name, K::Line, media[0].Nazev);
 }
 
-Reason videoPart(pugi::xml_node entry, TNMediaItem& r) {
+Reason videoPart(const XmlElement& entry, TNMediaItem& r) {
     TNMediaVideo& video = *r.video();
     if (Reason bad = intoNumber("Délka", valueOf(entry, "running-time"), kMaxMinutes, video.Delka)) return bad;
-    int32_t count = 0;
-    for ([[maybe_unused]] pugi::xml_node cast : entry.child("casts").children("cast")) ++count;
+    std::vector<const XmlElement*> casts;
+    if (const XmlElement* list = entry.child("casts"))
+        for (const XmlElement& cast : list->children)
+            if (cast.name == "cast") casts.push_back(&cast);
+    const auto count = static_cast<int32_t>(casts.size());
     if (count > static_cast<int32_t>(video.Postavy.kCapacity))
         return fieldReason("Postavy", "záznam jich pojme nejvýš " + std::to_string(video.Postavy.kCapacity));
     if (!video.Postavy.resize(count)) return "nedostatek paměti";
-    int32_t i = 0;
-    for (pugi::xml_node cast : entry.child("casts").children("cast")) {
-        TNMediaVideoPostava& person = video.Postavy[i++];
-        pugi::xml_node column = cast.child("column");
-        if (Reason bad = intoText("Herec", column.child_value(), K::Line, person.Herec)) return bad;
-        if (Reason bad = intoText("Postava", column.next_sibling("column").child_value(), K::Line, person.Postava))
-            return bad;
+    for (int32_t i = 0; i < count; ++i) {
+        TNMediaVideoPostava& person = video.Postavy[i];
+        std::vector<std::string_view> columns;
+        for (const XmlElement& column : casts[static_cast<size_t>(i)]->children)
+            if (column.name == "column") columns.push_back(column.text);
+        columns.resize(std::max<size_t>(columns.size(), 2));
+        if (Reason bad = intoText("Herec", columns[0], K::Line, person.Herec)) return bad;
+        if (Reason bad = intoText("Postava", columns[1], K::Line, person.Postava)) return bad;
     }
     if (Reason bad = intoJoinedLine("Producent", entry, "producer", video.Producent)) return bad;
     if (Reason bad = intoJoinedLine("Scénář", entry, "writer", video.Scenar)) return bad;
@@ -159,14 +163,14 @@ Reason videoPart(pugi::xml_node entry, TNMediaItem& r) {
     return std::nullopt;
 }
 
-Reason audioPart(pugi::xml_node entry, TNMediaItem& r) {
+Reason audioPart(const XmlElement& entry, TNMediaItem& r) {
     TNMediaAudio& audio = *r.audio();
     if (Reason bad = intoJoinedLine("Vydavatel", entry, "label", audio.Vydavatel)) return bad;
     addMedium(audio.Media, valueOf(entry, "medium"));
     return std::nullopt;
 }
 
-Reason bookPart(pugi::xml_node entry, TNMediaItem& r) {
+Reason bookPart(const XmlElement& entry, TNMediaItem& r) {
     TNMediaKniha& book = *r.kniha();
     if (Reason bad = intoJoinedLine("Nakladatelství", entry, "publisher", book.Nakladatelstvi)) return bad;
     if (Reason bad = intoText("ISBN", valueOf(entry, "isbn"), K::Line, book.ISBN)) return bad;
@@ -178,7 +182,7 @@ const char* peopleOf(int kind) {
     return kind == media_enums::kVideo ? "director" : kind == media_enums::kAudio ? "artist" : "author";
 }
 
-Reason commonPart(pugi::xml_node entry, int kind, TNMediaItem& r) {
+Reason commonPart(const XmlElement& entry, int kind, TNMediaItem& r) {
     if (Reason bad = intoText("Název", valueOf(entry, "title"), K::Line, r.Nazev)) return bad;
     if (Reason bad = intoText("Originální název", valueOf(entry, "origtitle"), K::Line, r.PuvodniNazev)) return bad;
     const std::string people = peopleOf(kind);
@@ -192,7 +196,7 @@ Reason commonPart(pugi::xml_node entry, int kind, TNMediaItem& r) {
     return rating(valueOf(entry, "rating"), r.Hodnoceni);
 }
 
-Reason importEntry(pugi::xml_node entry, int kind, ImportBatch& batch, std::unique_ptr<TNMediaItem>& record) {
+Reason importEntry(const XmlElement& entry, int kind, ImportBatch& batch, std::unique_ptr<TNMediaItem>& record) {
     record = batch.newRecord(kind);
     if (!record) return "nedostatek paměti";
     TNMediaItem& r = *record;
@@ -212,73 +216,159 @@ Reason importEntry(pugi::xml_node entry, int kind, ImportBatch& batch, std::uniq
     return std::nullopt;
 }
 
-bool addCover(const TellicoArchive& archive, std::string_view id, TNMediaItem& r, const CoverSink& covers) {
+// The picture the entry names as the record's first cover; the reason when it cannot be.
+Reason addCover(const TellicoArchive& archive, std::string_view id, TNMediaItem& r, const CoverSink& covers) {
     const auto picture = archive.image(trimmed(id));
-    if (!picture) return false;
-    if (!r.Obaly.resize(1)) return false;
-    if (covers(r.Obaly[0], *picture)) return true;
-    r.Obaly.resize(0);
-    return false;
+    if (!picture) return "obrázek ve sbírce chybí nebo je příliš velký";
+    if (!r.Obaly.resize(1)) return "nedostatek paměti";
+    if (Reason bad = covers(r.Obaly[0], *picture)) {
+        r.Obaly.resize(0);
+        return bad;
+    }
+    return std::nullopt;
 }
 
-bool parse(const TellicoArchive& archive, pugi::xml_document& xml, pugi::xml_node& collection) {
-    // No DOCTYPE processing: entities other than XML's five are never expanded.
-    const pugi::xml_parse_result parsed =
-        xml.load_buffer(archive.xml().data(), archive.xml().size(), pugi::parse_default, pugi::encoding_utf8);
-    collection = xml.child("tellico").child("collection");
-    return parsed && collection;
+std::string tooManyEntries() {
+    const std::string most = std::to_string(catalogue_file::kMaxRecords);
+    return "Sbírka má více než " + most + " položek, databáze jich pojme nejvýše " + most + ".";
 }
+
+// Reads the collection of the archive's XML through the handler, telling progress by the bytes read.
+TellicoImportResult readCollection(const TellicoArchive& archive, TellicoXmlReader::Handler& handler, bool keepEntries,
+                                   const ImportProgress& progress, const std::function<std::string()>& stopReason) {
+    using Status = TellicoImportResult::Status;
+    TellicoXmlReader reader(handler, keepEntries);
+    const auto total = static_cast<int64_t>(archive.xmlBytes());
+    int64_t done = 0;
+    bool cancelled = false;
+    const auto read = archive.readXml([&](std::string_view piece, bool last) {
+        if (progress && !progress(std::min(done, total), total)) {
+            cancelled = true;
+            return false;
+        }
+        done += static_cast<int64_t>(piece.size());
+        return reader.feed(piece, last);
+    });
+    TellicoImportResult result;
+    if (cancelled) {
+        result.status = Status::Cancelled;
+    } else if (reader.stopped()) {
+        result.problem = stopReason();
+        result.status = result.problem.empty() ? Status::Done : Status::Refused;
+    } else if (read == TellicoArchive::XmlRead::TooLarge) {
+        result.status = Status::Refused;
+        result.problem = "Sbírka je příliš velká na import.";
+    } else if (read != TellicoArchive::XmlRead::Ok || !reader.sawCollection()) {
+        result.status = Status::NotTellico;
+        result.problem = "Soubor není sbírka programu Tellico nebo je poškozený.";
+    } else if (progress && !progress(total, total)) {
+        result.status = Status::Cancelled;
+    }
+    return result;
+}
+
+// The first titles and the count of a collection's entries.
+class Summarizer : public TellicoXmlReader::Handler {
+public:
+    explicit Summarizer(size_t titles) : titles_(titles) {}
+    bool collection(int type) override {
+        summary.kind = kindOfCollection(type);
+        return true;
+    }
+    bool entry(const XmlElement& entry, bool) override {
+        if (summary.firstTitles.size() < titles_) summary.firstTitles.emplace_back(valueOf(entry, "title"));
+        ++summary.entries;
+        return true;
+    }
+    TellicoSummary summary;
+
+private:
+    size_t titles_;
+};
+
+// A record of every entry, into the batch; or, with no batch, the entries only counted.
+class EntryImporter : public TellicoXmlReader::Handler {
+public:
+    EntryImporter(const TellicoArchive& archive, ImportBatch* batch, const CoverSink& covers)
+        : archive_(archive), batch_(batch), covers_(covers) {}
+
+    bool collection(int type) override {
+        kind_ = kindOfCollection(type);
+        return kind_ != 0;
+    }
+    bool entry(const XmlElement& entry, bool tooLarge) override {
+        if (++entries_ > catalogue_file::kMaxRecords) {
+            tooMany_ = true;
+            return false;
+        }
+        if (!batch_) return true;
+        std::unique_ptr<TNMediaItem> record;
+        Reason bad = tooLarge ? Reason("položka je příliš velká") : importEntry(entry, kind_, *batch_, record);
+        if (bad) {
+            batch_->refuse(static_cast<int>(entries_), *bad);
+            return true;
+        }
+        const std::string_view cover = valueOf(entry, "cover");
+        if (!trimmed(cover).empty())
+            leftOut(covers_ ? addCover(archive_, cover, *record, covers_) : Reason("obaly se nepřevádějí"));
+        batch_->add(std::move(record));
+        return true;
+    }
+    int kind() const { return kind_; }
+    bool tooMany() const { return tooMany_; }
+    int coversLeftOut = 0;
+    std::vector<std::string> coverReasons;
+
+private:
+    void leftOut(const Reason& reason) {
+        if (!reason) return;
+        ++coversLeftOut;
+        if (std::find(coverReasons.begin(), coverReasons.end(), *reason) == coverReasons.end())
+            coverReasons.push_back(*reason);
+    }
+
+    const TellicoArchive& archive_;
+    ImportBatch* batch_;
+    const CoverSink& covers_;
+    int kind_ = -1;  // -1 until the collection is read
+    int64_t entries_ = 0;
+    bool tooMany_ = false;
+};
 
 }  // namespace
 
-std::optional<TellicoSummary> summarizeTellico(const TellicoArchive& archive, size_t titles) {
-    pugi::xml_document xml;
-    pugi::xml_node collection;
-    if (!parse(archive, xml, collection)) return std::nullopt;
-    TellicoSummary summary;
-    summary.kind = kindOfCollection(collection.attribute("type").as_int());
-    for (pugi::xml_node entry : collection.children("entry")) {
-        if (summary.firstTitles.size() < titles) summary.firstTitles.emplace_back(valueOf(entry, "title"));
-        ++summary.entries;
-    }
-    return summary;
+std::optional<TellicoSummary> summarizeTellico(const TellicoArchive& archive, size_t titles,
+                                               const ImportProgress& progress) {
+    Summarizer summarizer(titles);
+    if (readCollection(archive, summarizer, true, progress, [] { return std::string(); }).status !=
+        TellicoImportResult::Status::Done)
+        return std::nullopt;
+    return summarizer.summary;
 }
 
 TellicoImportResult importTellico(const TellicoArchive& archive, ImportBatch& batch, const ImportProgress& progress,
                                   const CoverSink& covers) {
-    using Status = TellicoImportResult::Status;
+    // The entries are counted first, so a collection larger than a catalogue is refused before
+    // any record is made; each reading is half of the progress.
+    const auto half = [&progress](bool second) -> ImportProgress {
+        if (!progress) return {};
+        return [&progress, second](int64_t done, int64_t total) {
+            return progress((second ? total / 2 : 0) + done / 2, total);
+        };
+    };
     TellicoImportResult result;
-    pugi::xml_document xml;
-    pugi::xml_node collection;
-    if (!parse(archive, xml, collection)) {
-        result.status = Status::NotTellico;
-        result.problem = "Soubor není sbírka programu Tellico nebo je poškozený.";
-        return result;
+    for (ImportBatch* into : {static_cast<ImportBatch*>(nullptr), &batch}) {
+        EntryImporter importer(archive, into, covers);
+        result =
+            readCollection(archive, importer, into != nullptr, half(into != nullptr), [&importer]() -> std::string {
+                if (importer.kind() == 0) return "Importovat lze jen sbírku knih, filmů nebo hudby.";
+                return importer.tooMany() ? tooManyEntries() : std::string();
+            });
+        if (result.status == TellicoImportResult::Status::Refused && importer.kind() == 0)
+            result.status = TellicoImportResult::Status::UnsupportedCollection;
+        result.coversLeftOut = importer.coversLeftOut;
+        result.coverReasons = std::move(importer.coverReasons);
+        if (result.status != TellicoImportResult::Status::Done) break;
     }
-    const int kind = kindOfCollection(collection.attribute("type").as_int());
-    if (kind == 0) {
-        result.status = Status::UnsupportedCollection;
-        result.problem = "Importovat lze jen sbírku knih, filmů nebo hudby.";
-        return result;
-    }
-    int64_t total = 0;
-    for ([[maybe_unused]] pugi::xml_node entry : collection.children("entry")) ++total;
-    int64_t done = 0;
-    for (pugi::xml_node entry : collection.children("entry")) {
-        if (progress && done % kProgressStep == 0 && !progress(done, total)) {
-            result.status = Status::Cancelled;
-            return result;
-        }
-        ++done;
-        std::unique_ptr<TNMediaItem> record;
-        if (Reason bad = importEntry(entry, kind, batch, record)) {
-            batch.refuse(static_cast<int>(done), *bad);
-            continue;
-        }
-        const std::string_view cover = valueOf(entry, "cover");
-        if (!trimmed(cover).empty() && (!covers || !addCover(archive, cover, *record, covers))) ++result.coversLeftOut;
-        batch.add(std::move(record));
-    }
-    if (progress && !progress(total, total)) result.status = Status::Cancelled;
     return result;
 }

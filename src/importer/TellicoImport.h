@@ -10,16 +10,19 @@
 #include "catalogue/TNMediaObaly.h"
 #include "importer/CsvImport.h"
 #include "importer/ImportBatch.h"
+#include "importer/ImportedValues.h"
 #include "importer/TellicoArchive.h"
 
-// Puts a picture (the bytes of a Tellico image) into a record's cover; false when it cannot.
-using CoverSink = std::function<bool(TNMediaObal& cover, std::string_view picture)>;
+// Puts a picture (the bytes of a Tellico image) into a record's cover; the reason (Czech, UTF-8)
+// when it cannot.
+using CoverSink = std::function<ImportReason(TNMediaObal& cover, std::string_view picture)>;
 
 struct TellicoImportResult {
-    enum class Status { Done, Cancelled, NotTellico, UnsupportedCollection };
+    enum class Status { Done, Cancelled, NotTellico, UnsupportedCollection, Refused };
     Status status = Status::Done;
-    std::string problem;    // Czech (UTF-8) unless Done
-    int coversLeftOut = 0;  // pictures missing, too large or not taken by the sink
+    std::string problem;                    // Czech (UTF-8) unless Done
+    int coversLeftOut = 0;                  // pictures missing, too large or not taken by the sink
+    std::vector<std::string> coverReasons;  // why, each reason once
 };
 
 // What a collection holds, for showing before it is imported.
@@ -28,11 +31,14 @@ struct TellicoSummary {
     int64_t entries = 0;
     std::vector<std::string> firstTitles;  // UTF-8
 };
-// Nothing when the file is not a Tellico collection.
-std::optional<TellicoSummary> summarizeTellico(const TellicoArchive& archive, size_t titles = 10);
+// Nothing when the file is not a Tellico collection, or the reading was stopped.
+std::optional<TellicoSummary> summarizeTellico(const TellicoArchive& archive, size_t titles = 10,
+                                               const ImportProgress& progress = {});
 
 // Records from the entries of a collection of books (also bibliography and comics), videos or
-// music: a record per entry the catalogue can hold, the others refused with the reason. The
-// entry numbers of refusals count from 1. Covers only when a sink is given.
+// music, read one at a time: a record per entry the catalogue can hold, the others refused with
+// the reason. The entry numbers of refusals count from 1. Covers only when a sink is given. A
+// collection of more entries than a catalogue holds is refused (Refused, the reason in problem);
+// unless Done, the batch is to be thrown away.
 TellicoImportResult importTellico(const TellicoArchive& archive, ImportBatch& batch, const ImportProgress& progress,
                                   const CoverSink& covers = {});

@@ -3,6 +3,7 @@
 #include "listexport/CatalogueCells.h"
 
 #include "core/Cp1250.h"
+#include "core/SpreadsheetCell.h"
 #include "core/TextHelpers.h"
 
 namespace {
@@ -54,7 +55,8 @@ ListTable catalogueTable(const CatalogueDocument& doc, const TNSloupce& columns)
     });
 }
 
-std::string csvField(std::string_view text) {
+std::string csvField(std::string_view cell) {
+    const std::string text = spreadsheetSafe(cell);
     if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
     std::string quoted = "\"";
     for (const char c : text) {

@@ -23,7 +23,8 @@ ListTable catalogueTable(const CatalogueDocument& doc, const TNSloupce& columns,
 // Every record in file order (what lumidex-cli exports).
 ListTable catalogueTable(const CatalogueDocument& doc, const TNSloupce& columns);
 
-// One field of RFC 4180: quoted when it holds a comma, a quote, CR or LF; quotes doubled.
+// One field of RFC 4180: quoted when it holds a comma, a quote, CR or LF; quotes doubled. A
+// cell a spreadsheet would take for a formula gets a leading apostrophe first.
 std::string csvField(std::string_view text);
 // The header row and the rows, CRLF line ends.
 void writeCsv(std::ostream& out, const ListTable& table);

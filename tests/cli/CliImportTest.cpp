@@ -80,6 +80,38 @@ TEST_F(CliImportTest, AnExportedCsvImportsBackWithNamesArtistsAndYears) {
     }
 }
 
+TEST_F(CliImportTest, FormulaLikeNamesGoOutWithAnApostropheAndComeBackWithout) {
+    // Cells a spreadsheet would run as formulas, beside a number and one that already starts with an apostrophe.
+    const std::vector<std::pair<std::string, std::string>> names = {
+        {"=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+        {"+cmd|' /C calc'!A0", "'+cmd|' /C calc'!A0"},
+        {"-1+2", "'-1+2"},
+        {"@SUM(1)", "'@SUM(1)"},
+        {"\tzáložka", "'\tzáložka"},
+        {"'=už s apostrofem", "''=už s apostrofem"},
+        {"-2", "-2"},
+        {"Pelíšky", "Pelíšky"},
+    };
+    CatalogueDocument source(clock, order);
+    source.makeNew();
+    for (const auto& name : names)
+        source.list.record(source.list.addRecord(media_enums::kVideo)).Nazev = cz(name.first);
+    writeCatalogue(tmp / "source.dtb", source);
+    const CliRun exported = runCli(tmp, {"export", "--csv", (tmp / "source.dtb").string()});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    for (const auto& name : names)
+        EXPECT_NE(exported.out.find("\r\nVIDEO," + name.second + ","), std::string::npos) << name.second;
+    writeText(tmp / "list.csv", exported.out);
+
+    const CliRun imported = runCli(tmp, {"import", "--csv", (tmp / "list.csv").string(), (tmp / "back.dtb").string()});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    CatalogueDocument back(clock, order);
+    load(tmp / "back.dtb", back);
+    ASSERT_EQ(back.list.count(), static_cast<int32_t>(names.size()));
+    for (int32_t i = 0; i < back.list.count(); ++i)
+        EXPECT_EQ(cp1250::toUtf8(back.list.record(i).Nazev), names[static_cast<size_t>(i)].first);
+}
+
 TEST_F(CliImportTest, RefusedRowsStopTheImportUnlessSkipped) {
     writeText(tmp / "in.csv", "Název;Rok\nDobrý;2000\nŠpatný;12345\n");
     const std::string out = (tmp / "out.dtb").string();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -146,6 +147,33 @@ TEST_F(CliTellicoTest, CoversGoBesideTheCatalogueAndNothingStaysWhenRefused) {
     EXPECT_EQ(refused.exitCode, 7);
     EXPECT_FALSE(fs::exists(tmp / "d.dtb"));
     EXPECT_TRUE(!fs::exists(tmp / "obaly_d.dtb") || fs::is_empty(tmp / "obaly_d.dtb"));
+}
+
+TEST_F(CliTellicoTest, FilesBeyondTheImportsLimitsAreRefusedWithExitCodeSeven) {
+    std::string many = "<?xml version=\"1.0\"?><tellico><collection type=\"3\">";
+    for (int i = 0; i <= 100'000; ++i) many += "<entry/>";
+    many += "</collection></tellico>";
+    ASSERT_TRUE(tc::writeZip(tmp / "many.tc", {{"tellico.xml", many}}));
+    std::ofstream(tmp / "wide.csv", std::ios::binary) << std::string(10'000, ';') << "\nx\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"--tellico", (tmp / "many.tc").string()},
+         "Sbírka má více než 100000 položek, databáze jich pojme nejvýše 100000."},
+        {{"--csv", (tmp / "wide.csv").string(), "--kind", "kniha"},
+         "Řádek 1 má více než 10000 sloupců, tolik jich import nepřijme."},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"import"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        args.push_back((tmp / "out.dtb").string());
+        const CliRun run = runCli(tmp, args);
+        EXPECT_EQ(run.exitCode, 7) << run.err;
+        EXPECT_EQ(run.err, "lumidex-cli: " + c.args[1] + ": " + c.message + "\n");
+        EXPECT_FALSE(fs::exists(tmp / "out.dtb"));
+    }
 }
 
 }  // namespace

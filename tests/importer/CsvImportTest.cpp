@@ -12,10 +12,19 @@ namespace {
 class CsvImportTest : public ImportFixture {
 protected:
     CsvTable table(const std::string& text) {
+        text_ = text;
         CsvTable t;
         std::string problem;
-        EXPECT_TRUE(readCsv(text, t, problem)) << problem;
+        EXPECT_EQ(readCsv(text_, t, problem), CsvStatus::Ok) << problem;
         return t;
+    }
+
+    // The rows of the text the table was read from, streamed into the batch.
+    bool run(const CsvTable& t, const CsvMapping& mapping, ImportBatch& batch, const ImportProgress& progress) {
+        MemorySource source(text_);
+        const CsvImportResult result = importCsv(source, t, mapping, batch, progress);
+        EXPECT_TRUE(result.status == CsvStatus::Ok || result.status == CsvStatus::Cancelled) << result.problem;
+        return result.status == CsvStatus::Ok;
     }
 
     std::vector<std::string> namesOf(const TNMediaKategorie& list, const TNIdList& ids) {
@@ -23,6 +32,8 @@ protected:
         for (const int32_t id : ids) names.push_back(cp1250::toUtf8(list.at(list.indexOfId(id)).name));
         return names;
     }
+
+    std::string text_;
 };
 
 TEST_F(CsvImportTest, GuessesTheExportsColumnsAndOurOwnNames) {
@@ -44,7 +55,7 @@ TEST_F(CsvImportTest, FillsEveryMappedField) {
     mapping.columns = {F::Typ,   F::NazevAPuvodni, F::Interpret, F::Rok,       F::Jazyk, F::Zeme,      F::Poznamka,
                        F::Popis, F::Kod,           F::EAN,       F::Hodnoceni, F::Cena,  F::Kategorie, F::KlicovaSlova};
     ImportBatch batch(doc);
-    ASSERT_TRUE(importCsv(t, mapping, batch, {}));
+    ASSERT_TRUE(run(t, mapping, batch, {}));
     ASSERT_TRUE(batch.refused().empty()) << batch.refused().front().reason;
     ASSERT_EQ(batch.commit(doc), ImportBatch::CommitResult::Added);
     ASSERT_EQ(doc.list.count(), 1);
@@ -76,7 +87,7 @@ TEST_F(CsvImportTest, ExistingCategoriesAreReusedAndNewOnesAddedOnce) {
     const CsvTable t = table("n,kat\na,\"" + cp1250::toUtf8(existing) + ";Nová\"\nb,nová\n");
     CsvMapping mapping{{ImportField::Nazev, ImportField::Kategorie}, 1};
     ImportBatch batch(doc);
-    ASSERT_TRUE(importCsv(t, mapping, batch, {}));
+    ASSERT_TRUE(run(t, mapping, batch, {}));
     ASSERT_EQ(batch.commit(doc), ImportBatch::CommitResult::Added);
     ASSERT_EQ(doc.list.count(), 2);
     EXPECT_EQ(doc.list.kategorie.list.count(), before + 1);
@@ -102,7 +113,7 @@ TEST_F(CsvImportTest, RefusesWhatTheFileCannotHoldWithTheReason) {
     using F = ImportField;
     const CsvMapping mapping{{F::Typ, F::Nazev, F::Rok, F::Hodnoceni, F::Cena, F::Kod, F::Kategorie}, 0};
     ImportBatch batch(doc);
-    ASSERT_TRUE(importCsv(t, mapping, batch, {}));
+    ASSERT_TRUE(run(t, mapping, batch, {}));
     EXPECT_EQ(batch.recordCount(), 1);
     const std::vector<std::pair<int, std::string>> expected = {
         {3, "Název: text obsahuje znak, který nelze uložit v kódování Windows-1250"},
@@ -127,7 +138,7 @@ TEST_F(CsvImportTest, ARowRefusedForItsKeywordCreatesNoCategory) {
     const CsvTable t = table("n;kat;kl\na;Nový žánr;Жизнь\n");
     CsvMapping mapping{{ImportField::Nazev, ImportField::Kategorie, ImportField::KlicovaSlova}, 1};
     ImportBatch batch(doc);
-    ASSERT_TRUE(importCsv(t, mapping, batch, {}));
+    ASSERT_TRUE(run(t, mapping, batch, {}));
     ASSERT_EQ(batch.refused().size(), 1u);
     EXPECT_EQ(batch.refused()[0].reason,
               "Klíčová slova (oddělená středníkem): text obsahuje znak, který nelze uložit v kódování Windows-1250");
@@ -138,7 +149,7 @@ TEST_F(CsvImportTest, TheKindComesFromTheChoiceWhenNoCellGivesIt) {
     const CsvTable t = table("typ;n\n;kniha bez typu\nhudba;album\n");
     CsvMapping mapping{{ImportField::Typ, ImportField::Nazev}, 3};
     ImportBatch batch(doc);
-    ASSERT_TRUE(importCsv(t, mapping, batch, {}));
+    ASSERT_TRUE(run(t, mapping, batch, {}));
     ASSERT_EQ(batch.recordCount(), 2);
     EXPECT_EQ(batch.record(0).Typ, 3);
     EXPECT_EQ(batch.record(1).Typ, 1);
@@ -152,8 +163,8 @@ TEST_F(CsvImportTest, NothingIsAddedWhenStoppedOrBeyondTheRecordLimit) {
     {
         ImportBatch batch(doc);
         int calls = 0;
-        EXPECT_FALSE(importCsv(t, mapping, batch, [&calls](int64_t done, int64_t total) {
-            EXPECT_EQ(total, 1200);
+        EXPECT_FALSE(run(t, mapping, batch, [&calls, &text](int64_t done, int64_t total) {
+            EXPECT_EQ(total, static_cast<int64_t>(text.size()));
             EXPECT_LE(done, total);
             return ++calls < 2;
         }));
@@ -164,7 +175,7 @@ TEST_F(CsvImportTest, NothingIsAddedWhenStoppedOrBeyondTheRecordLimit) {
     ASSERT_TRUE(doc.list.resize(99000));
     doc.list.modified = false;
     ImportBatch batch(doc);
-    ASSERT_TRUE(importCsv(t, mapping, batch, {}));
+    ASSERT_TRUE(run(t, mapping, batch, {}));
     EXPECT_EQ(batch.commit(doc), ImportBatch::CommitResult::TooManyRecords);
     EXPECT_EQ(doc.list.count(), 99000);
     EXPECT_FALSE(doc.list.modified);

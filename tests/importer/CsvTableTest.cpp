@@ -24,7 +24,7 @@ TEST_P(CsvTableRead, GivesHeaderAndCellsInUtf8) {
     const ReadCase& c = GetParam();
     CsvTable table;
     std::string problem;
-    ASSERT_TRUE(readCsv(c.bytes, table, problem)) << problem;
+    ASSERT_EQ(readCsv(c.bytes, table, problem), CsvStatus::Ok) << problem;
     EXPECT_EQ(table.encoding, c.encoding);
     EXPECT_EQ(table.delimiter, c.delimiter);
     EXPECT_EQ(table.header, c.header);
@@ -73,16 +73,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, CsvTableRead,
 TEST(CsvTable, RowsKnowTheirLines) {
     CsvTable table;
     std::string problem;
-    ASSERT_TRUE(readCsv("h\n\"a\nb\"\n\nc\n", table, problem));
+    ASSERT_EQ(readCsv("h\n\"a\nb\"\n\nc\n", table, problem), CsvStatus::Ok);
     EXPECT_EQ(table.rowLines, (std::vector<int>{2, 5}));
 }
 
 TEST(CsvTable, RefusesAnOpenQuoteAndAnEmptyFile) {
     CsvTable table;
     std::string problem;
-    EXPECT_FALSE(readCsv("a,b\n1,\"open\n2,3\n", table, problem));
+    EXPECT_EQ(readCsv("a,b\n1,\"open\n2,3\n", table, problem), CsvStatus::Damaged);
     EXPECT_EQ(problem, "Uvozovky otevřené na řádku 2 nejsou uzavřeny.");
-    EXPECT_FALSE(readCsv("\n\r\n", table, problem));
+    EXPECT_EQ(readCsv("\n\r\n", table, problem), CsvStatus::Damaged);
     EXPECT_EQ(problem, "Soubor neobsahuje žádný řádek se záhlavím.");
 }
 

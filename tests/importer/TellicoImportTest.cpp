@@ -166,7 +166,7 @@ TEST_F(TellicoImportTest, AHostileArchiveIsBounded) {
     const auto result = importTellico(bounded, batch, {}, [&given](TNMediaObal& cover, std::string_view picture) {
         given.emplace_back(picture);
         cover.Soubor = "img1.jpg";
-        return true;
+        return ImportReason();
     });
     EXPECT_EQ(given, std::vector<std::string>{"picture"});
     EXPECT_EQ(result.coversLeftOut, 2);
@@ -186,6 +186,20 @@ TEST_F(TellicoImportTest, AHostileArchiveIsBounded) {
         entities);
     ASSERT_EQ(entities.recordCount(), 1);
     EXPECT_EQ(entities.record(0).Nazev, "&b;&b;");
+
+    // In an attribute, where they are expanded, a billion laughs are stopped.
+    std::string laughs = "<!ENTITY e0 \"laugh\">";
+    for (int i = 1; i < 10; ++i) {
+        laughs += "<!ENTITY e" + std::to_string(i) + " \"";
+        for (int k = 0; k < 10; ++k) laughs += "&e" + std::to_string(i - 1) + ";";
+        laughs += "\">";
+    }
+    ImportBatch laughing(doc);
+    EXPECT_EQ(importXml("<?xml version=\"1.0\"?><!DOCTYPE t [" + laughs +
+                            "]><tellico><collection type=\"3\"><entry id=\"&e9;\"/></collection></tellico>",
+                        laughing)
+                  .status,
+              TellicoImportResult::Status::NotTellico);
 }
 
 TEST_F(TellicoImportTest, StoppingLeavesTheCatalogueAlone) {

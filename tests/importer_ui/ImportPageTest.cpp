@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -60,6 +61,17 @@ struct ImportPageTest : WindowFixture, ::testing::Test {
     // Kept for looking at when LUMIDEX_SHOTS names a folder.
     static void shot(QWidget& widget, const char* name) {
         if (const char* shots = std::getenv("LUMIDEX_SHOTS")) widget.grab().save(QString(shots) + "/" + name);
+    }
+
+    // Chooses the file while a timer runs: how late it fired, as the event loop turned.
+    qint64 chooseWhileTimed(TfrmUnidlg& dialog, const std::filesystem::path& file) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        qint64 firedAt = -1;
+        QTimer::singleShot(50, &dialog, [&] { firedAt = elapsed.elapsed(); });
+        choose(dialog, file);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return firedAt >= 0; }, 5000));
+        return firedAt;
     }
 
     TNMediaList& list() { return objects->document.list; }
@@ -133,6 +145,44 @@ TEST_F(ImportPageTest, RefusedRowsAreListedAndNothingIsAddedUnlessTheUserAgrees)
     });
     ASSERT_EQ(importedCount(), 1);
     EXPECT_EQ(imported(0).Nazev, cz("Dobrý"));
+}
+
+TEST_F(ImportPageTest, AHeaderOfFiftyThousandColumnsIsRefusedWhileTheWindowKeepsResponding) {
+    const auto csv = writeFile("sloupce.csv", std::string(49'999, ',') + "\nx\n");
+    importThroughMenu([&](TfrmUnidlg& dialog) {
+        EXPECT_LT(chooseWhileTimed(dialog, csv), 200);
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].text,
+                  "Soubor nelze načíst jako CSV: Řádek 1 má více než 10000 sloupců, tolik jich import nepřijme.");
+        EXPECT_EQ(dialog.findChild<QTableWidget*>("grid40Sloupce")->rowCount(), 0);
+        EXPECT_TRUE(dialog.isVisible());
+    });
+    EXPECT_EQ(importedCount(), 0);
+}
+
+TEST_F(ImportPageTest, ManyColumnsOfferOnlyTheFirstAndTheGuessedOnesForMapping) {
+    std::string header;
+    for (int c = 0; c < 3000; ++c)
+        header += (c ? "," : "") + (c == 2500 ? std::string("Název") : "s" + std::to_string(c));
+    const auto csv = writeFile("siroka.csv", header + "\n" + std::string(2500, ',') + "Široká tabulka\n");
+    importThroughMenu([&](TfrmUnidlg& dialog) {
+        EXPECT_LT(chooseWhileTimed(dialog, csv), 200);
+        EXPECT_TRUE(platform.messages.empty());
+        EXPECT_EQ(dialog.findChild<QLabel*>("label40Popis")->text(),
+                  QString::fromUtf8("Tabulka CSV v kódování UTF-8, oddělovač čárka, 1 řádků se záznamy. Soubor má 3000 "
+                                    "sloupců; nabízí se jich 101, ostatní se nepřevedou."));
+        auto* columns = dialog.findChild<QTableWidget*>("grid40Sloupce");
+        ASSERT_EQ(columns->rowCount(), 101);
+        EXPECT_EQ(columns->item(100, 0)->text(), QString::fromUtf8("Název"));
+        EXPECT_EQ(dialog.findChild<QComboBox*>("combo40Pole2500")->currentText(), QString::fromUtf8("Název"));
+        EXPECT_EQ(dialog.findChild<QTableWidget*>("grid40Ukazka")->columnCount(), 101);
+        shot(dialog, "import-wide.png");
+        dialog.findChild<QComboBox*>("combo40Typ")->setCurrentIndex(3);
+        clickImport(dialog);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    ASSERT_EQ(importedCount(), 1);
+    EXPECT_EQ(imported(0).Nazev, cz("Široká tabulka"));
 }
 
 TEST_F(ImportPageTest, ATellicoCollectionIsDescribedAndImported) {

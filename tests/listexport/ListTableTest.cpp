@@ -5,6 +5,7 @@
 #include "catalogue/CataloguePresets.h"
 #include "catalogue/MediaEnums.h"
 #include "core/Cp1250.h"
+#include "core/SpreadsheetCell.h"
 #include "listexport/ListTable.h"
 
 namespace {
@@ -57,6 +58,22 @@ TEST_F(ListTableTest, CsvAndHtmlKeepEveryTextAndEscapeIt) {
     EXPECT_NE(html.find("<td>R.U.R. &lt;první&gt;, &quot;vydání&quot;</td><td>Jan &amp; Jana</td>"), std::string::npos);
     EXPECT_EQ(html.find("<b>"), std::string::npos);
     EXPECT_TRUE(html.ends_with("</table>\n</body>\n</html>\n"));
+}
+
+TEST(CsvField, AFormulaLikeCellGetsAnApostropheThatTheImportTakesAway) {
+    struct Case {
+        std::string cell, written;
+    };
+    const std::vector<Case> cases = {
+        {"=1+1", "'=1+1"},  {"+cmd", "'+cmd"},   {"-x", "'-x"},  {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tx", "'\tx"},    {"\rx", "\"'\rx\""}, {"-2", "-2"},   {"+3,5", "\"+3,5\""},
+        {"-1.25", "-1.25"}, {"''=x", "'''=x"},   {"'x", "'x"},   {"Pelíšky", "Pelíšky"},
+        {"", ""},           {"-", "'-"},         {"1-2", "1-2"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(csvField(c.cell), c.written) << c.cell;
+        EXPECT_EQ(spreadsheetValue(spreadsheetSafe(c.cell)), c.cell) << c.cell;
+    }
 }
 
 }  // namespace

@@ -13,9 +13,9 @@
 #include "core/platform/qt/QtText.h"
 #include "dialogs/ui/PageLayout.h"
 #include "document/CatalogueFile.h"
+#include "importer/ByteSource.h"
 #include "importer/ImportedCovers.h"
-#include "importer/SourceFile.h"
-#include "importer/ui/LongWorkProgress.h"
+#include "importer/ui/BackgroundWork.h"
 #include "mainwindow/ProgramObjects.h"
 
 namespace {
@@ -131,43 +131,95 @@ void ImportPage::tell(const std::string& text, const char* caption, Platform::Ic
     context().objects.platform.messageBox(cz(text), cz(caption), Platform::Buttons::Ok, icon);
 }
 
+// What the worker found in the chosen file.
+struct ImportPage::Loaded {
+    std::optional<CsvTable> csv;
+    CsvMapping guessed;
+    std::unique_ptr<TellicoArchive> tellico;
+    std::optional<TellicoSummary> summary;
+    std::string problem;  // why the file cannot be imported
+};
+
+namespace {
+
+void describeTellico(const TellicoArchive& archive, const ImportProgress& progress,
+                     std::optional<TellicoSummary>& summary, std::string& problem) {
+    summary = summarizeTellico(archive, 10, progress);
+    if (!summary) {
+        problem = "Sbírka programu Tellico je poškozená.";
+    } else if (summary->kind == 0) {
+        problem = "Importovat lze jen sbírku knih, filmů nebo hudby.";
+    } else if (summary->entries > catalogue_file::kMaxRecords) {
+        const std::string most = std::to_string(catalogue_file::kMaxRecords);
+        problem =
+            "Sbírka má " + std::to_string(summary->entries) + " položek, databáze jich pojme nejvýše " + most + ".";
+    }
+}
+
+}  // namespace
+
 bool ImportPage::loadFile(const TNString& path) {
+    if (busy_) return false;
     csv_.reset();
     tellico_.reset();
     clearTables();
     soubor_->setText(toQString(path));
-    switch (readSourceFile(toPath(path), bytes_)) {
-        case SourceRead::Ok:
-            break;
-        case SourceRead::TooLarge:
-            tell("Soubor je příliš velký na import.", "Chyba", Platform::Icon::Error);
-            return false;
-        case SourceRead::Unreadable:
-            tell("Soubor nelze přečíst.", "Chyba", Platform::Icon::Error);
-            return false;
-    }
-    auto archive = std::make_unique<TellicoArchive>();
+    file_ = toPath(path);
     const bool csvName = QFileInfo(toQString(path)).suffix().compare("csv", Qt::CaseInsensitive) == 0;
-    if (!csvName && archive->open(bytes_) == TellicoArchive::OpenResult::Ok) {
-        const auto summary = summarizeTellico(*archive);
-        if (summary && summary->kind != 0) {
-            tellico_ = std::move(archive);
-            showTellico(*summary);
-            return true;
-        }
-        tell(summary ? "Importovat lze jen sbírku knih, filmů nebo hudby." : "Sbírka programu Tellico je poškozená.",
-             "Chyba", Platform::Icon::Error);
+    Loaded loaded;
+    busy_ = true;
+    const bool finished = runInBackground(
+        this, QString::fromUtf8("Načítá se soubor..."), [this, csvName, &loaded](const ImportProgress& progress) {
+            if (!csvName) {
+                auto archive = std::make_unique<TellicoArchive>();
+                switch (archive->openFile(file_)) {
+                    case TellicoArchive::OpenResult::Ok:
+                        describeTellico(*archive, progress, loaded.summary, loaded.problem);
+                        loaded.tellico = std::move(archive);
+                        return;
+                    case TellicoArchive::OpenResult::XmlTooLarge:
+                        loaded.problem = "Soubor je příliš velký na import.";
+                        return;
+                    case TellicoArchive::OpenResult::Unreadable:
+                        loaded.problem = "Soubor nelze přečíst.";
+                        return;
+                    case TellicoArchive::OpenResult::NotTellico:
+                        break;
+                }
+            }
+            const auto source = FileSource::open(file_);
+            if (!source) {
+                loaded.problem = "Soubor nelze přečíst.";
+                return;
+            }
+            CsvTable table;
+            std::string problem;
+            ProgressSource told(*source, progress);
+            if (readCsv(told, table, problem, kCsvPreview) != CsvStatus::Ok) {
+                loaded.problem = "Soubor nelze načíst jako CSV: " + problem;
+                return;
+            }
+            loaded.guessed = guessCsvMapping(table);
+            loaded.csv = std::move(table);
+        });
+    busy_ = false;
+    if (!finished) return false;
+    if (!loaded.problem.empty()) {
+        tell(loaded.problem, "Chyba", Platform::Icon::Error);
         return false;
     }
-    CsvTable table;
-    std::string problem;
-    if (!readCsv(bytes_, table, problem)) {
-        tell("Soubor nelze načíst jako CSV: " + problem, "Chyba", Platform::Icon::Error);
-        return false;
-    }
-    csv_ = std::move(table);
-    showCsv();
+    show(loaded);
     return true;
+}
+
+void ImportPage::show(Loaded& loaded) {
+    if (loaded.tellico) {
+        tellico_ = std::move(loaded.tellico);
+        showTellico(*loaded.summary);
+    } else {
+        csv_ = std::move(loaded.csv);
+        showCsv(loaded.guessed);
+    }
 }
 
 void ImportPage::clearTables() {
@@ -179,41 +231,50 @@ void ImportPage::clearTables() {
     popis_->clear();
 }
 
-void ImportPage::showCsv() {
+void ImportPage::showCsv(const CsvMapping& guessed) {
     const CsvTable& table = *csv_;
-    popis_->setText(QString::fromUtf8("Tabulka CSV v kódování %1, oddělovač %2, %3 řádků se záznamy.")
-                        .arg(QString::fromUtf8(table.encoding == CsvTable::Encoding::Utf8 ? "UTF-8" : "Windows-1250"))
-                        .arg(QString::fromUtf8(table.delimiter == ';' ? "středník" : "čárka"))
-                        .arg(table.rows.size()));
-    const CsvMapping guessed = guessCsvMapping(table);
+    // The first columns, and any later one the guess maps.
+    std::vector<size_t> shown;
+    for (size_t c = 0; c < table.header.size(); ++c)
+        if (c < kShownColumns || guessed.columns[c] != ImportField::Nic) shown.push_back(c);
+    QString description =
+        QString::fromUtf8("Tabulka CSV v kódování %1, oddělovač %2, %3 řádků se záznamy.")
+            .arg(QString::fromUtf8(table.encoding == CsvTable::Encoding::Utf8 ? "UTF-8" : "Windows-1250"))
+            .arg(QString::fromUtf8(table.delimiter == ';' ? "středník" : "čárka"))
+            .arg(table.rowCount);
+    if (shown.size() < table.header.size())
+        description += QString::fromUtf8(" Soubor má %1 sloupců; nabízí se jich %2, ostatní se nepřevedou.")
+                           .arg(table.header.size())
+                           .arg(shown.size());
+    popis_->setText(description);
     sloupce_->setEnabled(true);
-    sloupce_->setRowCount(static_cast<int>(table.header.size()));
-    for (size_t c = 0; c < table.header.size(); ++c) {
-        const int row = static_cast<int>(c);
+    sloupce_->setRowCount(static_cast<int>(shown.size()));
+    ukazka_->setColumnCount(static_cast<int>(shown.size()));
+    const int previewRows = static_cast<int>(std::min<size_t>(table.rows.size(), kPreviewRows));
+    ukazka_->setRowCount(previewRows);
+    QStringList headers;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const size_t c = shown[i];
+        const int row = static_cast<int>(i);
         const QString header =
-            table.header[c].empty() ? QString::fromUtf8("(%1. sloupec)").arg(row + 1) : utf8(table.header[c]);
+            table.header[c].empty() ? QString::fromUtf8("(%1. sloupec)").arg(c + 1) : utf8(table.header[c]);
+        headers << utf8(table.header[c]);
         sloupce_->setItem(row, 0, readOnly(header));
         QString sample = utf8(sampleOf(table, c));
         sample.replace(QLatin1Char('\n'), QLatin1Char(' ')).remove(QLatin1Char('\r'));
         sloupce_->setItem(row, 1, readOnly(sample));
         auto* field = new QComboBox(sloupce_);
-        field->setObjectName(QStringLiteral("combo40Pole%1").arg(row));
+        field->setObjectName(QStringLiteral("combo40Pole%1").arg(c));
         for (const ImportFieldInfo& info : importFields()) field->addItem(utf8(info.caption));
         field->setCurrentIndex(static_cast<int>(guessed.columns[c]));
         sloupce_->setCellWidget(row, 2, field);
-        fields_.push_back(field);
+        fields_.push_back({c, field});
+        for (int r = 0; r < previewRows; ++r) {
+            const auto& cells = table.rows[static_cast<size_t>(r)];
+            if (c < cells.size()) ukazka_->setItem(r, row, readOnly(utf8(cells[c])));
+        }
     }
-    ukazka_->setColumnCount(static_cast<int>(table.header.size()));
-    QStringList headers;
-    for (const std::string& h : table.header) headers << utf8(h);
     ukazka_->setHorizontalHeaderLabels(headers);
-    const int shown = static_cast<int>(std::min<size_t>(table.rows.size(), kPreviewRows));
-    ukazka_->setRowCount(shown);
-    for (int r = 0; r < shown; ++r) {
-        const auto& cells = table.rows[static_cast<size_t>(r)];
-        for (size_t c = 0; c < cells.size() && c < table.header.size(); ++c)
-            ukazka_->setItem(r, static_cast<int>(c), readOnly(utf8(cells[c])));
-    }
     ukazka_->resizeColumnsToContents();
     typ_->setEnabled(true);
     typ_->setCurrentIndex(guessed.mapsKind() ? 0 : typ_->currentIndex());
@@ -237,44 +298,69 @@ void ImportPage::showTellico(const TellicoSummary& summary) {
 }
 
 bool ImportPage::save() {
-    const auto error = Platform::Icon::Error;
+    if (busy_) return false;
     if (!csv_ && !tellico_) {
-        tell("Vyberte soubor, ze kterého se mají záznamy importovat.", "Chyba", error);
+        tell("Vyberte soubor, ze kterého se mají záznamy importovat.", "Chyba", Platform::Icon::Error);
         return false;
     }
     ImportBatch batch(context().objects.document);
     std::optional<ImportedCovers> covers;
-    if (csv_) {
-        CsvMapping mapping;
-        for (QComboBox* field : fields_) mapping.columns.push_back(static_cast<ImportField>(field->currentIndex()));
-        mapping.kind = typ_->currentIndex();
-        if (!mapping.mapsKind() && mapping.kind == 0) {
-            tell("Zvolte typ záznamů, nebo určete sloupec, který typ záznamu obsahuje.", "Chyba", error);
-            typ_->setFocus();
-            return false;
-        }
-        LongWorkProgress progress(this, QString::fromUtf8("Načítají se řádky souboru..."),
-                                  static_cast<int64_t>(csv_->rows.size()));
-        if (!importCsv(*csv_, mapping, batch, progress.callback())) return false;
-    } else {
-        const TNMediaList& list = context().objects.document.list;
-        covers.emplace(
-            coversFolder(list.fileName, context().objects.common.dataFolder(), context().objects.locations.portable()),
-            context().objects.clock);
-        const auto summary = summarizeTellico(*tellico_, 0);
-        LongWorkProgress progress(this, QString::fromUtf8("Načítají se položky sbírky..."),
-                                  summary ? summary->entries : 0);
-        const TellicoImportResult result = importTellico(
-            *tellico_, batch, progress.callback(),
-            [&covers](TNMediaObal& cover, std::string_view picture) { return covers->put(cover, picture); });
-        if (result.status == TellicoImportResult::Status::Cancelled) return false;
-        if (result.status != TellicoImportResult::Status::Done) {
-            tell(result.problem, "Chyba", error);
-            return false;
-        }
-    }
-    if (!confirmRefusals(batch) || !commit(batch)) return false;
+    busy_ = true;
+    const bool imported = csv_ ? importCsvFile(batch) : importTellicoFile(batch, covers);
+    busy_ = false;
+    if (!imported || !confirmRefusals(batch) || !commit(batch)) return false;
     if (covers) covers->keep();
+    return true;
+}
+
+bool ImportPage::importCsvFile(ImportBatch& batch) {
+    CsvMapping mapping;
+    mapping.columns.assign(csv_->header.size(), ImportField::Nic);
+    for (const FieldChoice& choice : fields_)
+        mapping.columns[choice.column] = static_cast<ImportField>(choice.combo->currentIndex());
+    mapping.kind = typ_->currentIndex();
+    if (!mapping.mapsKind() && mapping.kind == 0) {
+        tell("Zvolte typ záznamů, nebo určete sloupec, který typ záznamu obsahuje.", "Chyba", Platform::Icon::Error);
+        typ_->setFocus();
+        return false;
+    }
+    CsvImportResult result{CsvStatus::Unreadable, "Soubor nelze přečíst."};
+    const bool finished =
+        runInBackground(this, QString::fromUtf8("Načítají se řádky souboru..."), [&](const ImportProgress& progress) {
+            const auto source = FileSource::open(file_);
+            if (source) result = importCsv(*source, *csv_, mapping, batch, progress);
+        });
+    if (!finished || result.status == CsvStatus::Cancelled) return false;
+    if (result.status != CsvStatus::Ok) {
+        tell("Soubor nelze importovat: " + result.problem + "\nNebyl importován žádný záznam.", "Chyba",
+             Platform::Icon::Error);
+        return false;
+    }
+    return true;
+}
+
+bool ImportPage::importTellicoFile(ImportBatch& batch, std::optional<ImportedCovers>& covers) {
+    const TNMediaList& list = context().objects.document.list;
+    covers.emplace(
+        coversFolder(list.fileName, context().objects.common.dataFolder(), context().objects.locations.portable()),
+        context().objects.clock);
+    TellicoImportResult result;
+    const bool finished =
+        runInBackground(this, QString::fromUtf8("Načítají se položky sbírky..."), [&](const ImportProgress& progress) {
+            result = importTellico(*tellico_, batch, progress, [&covers](TNMediaObal& cover, std::string_view picture) {
+                return covers->put(cover, picture);
+            });
+        });
+    if (!finished || result.status == TellicoImportResult::Status::Cancelled) return false;
+    if (result.status != TellicoImportResult::Status::Done) {
+        tell(result.problem + "\nNebyl importován žádný záznam.", "Chyba", Platform::Icon::Error);
+        return false;
+    }
+    if (result.coversLeftOut > 0) {
+        std::string text = std::to_string(result.coversLeftOut) + " obrázků obalů nebylo převzato:";
+        for (const std::string& reason : result.coverReasons) text += "\n" + reason;
+        tell(text, "Import záznamů", Platform::Icon::Information);
+    }
     return true;
 }
 

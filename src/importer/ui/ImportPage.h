@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "core/platform/Platform.h"
 #include "dialogs/ui/DialogPage.h"
 #include "importer/CsvImport.h"
+#include "importer/ImportedCovers.h"
 #include "importer/TellicoImport.h"
 
 // "Import": records from a CSV file, whose columns the user maps to record fields, or from a
@@ -24,15 +26,23 @@ public:
     void activate() override;
     bool save() override;
 
-    // Reads the file and shows what it holds; false (the user told why) when it cannot be imported.
+    // At most this many columns of a CSV file are offered for mapping, beside those the guess
+    // maps; the others are not imported.
+    static constexpr size_t kShownColumns = 100;
+
+    // Reads the file off the event loop's thread and shows what it holds; false (the user told
+    // why) when it cannot be imported or the user stopped the reading.
     bool loadFile(const TNString& path);
 
 private:
+    struct Loaded;
     void chooseFile();
-    void showCsv();
+    void show(Loaded& loaded);
+    void showCsv(const CsvMapping& guessed);
     void showTellico(const TellicoSummary& summary);
     void clearTables();
-    bool importRecords(ImportBatch& batch, int64_t rows);
+    bool importCsvFile(ImportBatch& batch);
+    bool importTellicoFile(ImportBatch& batch, std::optional<ImportedCovers>& covers);
     bool confirmRefusals(const ImportBatch& batch);
     bool commit(ImportBatch& batch);
     void tell(const std::string& text, const char* caption, Platform::Icon icon) const;
@@ -42,9 +52,14 @@ private:
     QTableWidget* sloupce_;  // one row per column of a CSV file: header, sample, field
     QTableWidget* ukazka_;   // the first rows as they are in the file
     QComboBox* typ_;
-    std::vector<QComboBox*> fields_;
+    struct FieldChoice {
+        size_t column;
+        QComboBox* combo;
+    };
+    std::vector<FieldChoice> fields_;
 
-    std::string bytes_;
+    bool busy_ = false;  // reading or importing: the page takes no second request
+    std::filesystem::path file_;
     std::optional<CsvTable> csv_;
     std::unique_ptr<TellicoArchive> tellico_;
 };

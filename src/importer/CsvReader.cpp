@@ -1,0 +1,172 @@
+#include "importer/CsvReader.h"
+
+#include <optional>
+
+#include "core/SpreadsheetCell.h"
+
+namespace {
+
+constexpr size_t kBufferBytes = size_t{64} << 10;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string megabytes(size_t bytes) { return std::to_string(bytes >> 20) + " MiB"; }
+
+}  // namespace
+
+bool isValidUtf8(std::string_view bytes) {
+    size_t i = 0;
+    while (i < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        size_t extra = 0;
+        char32_t code = 0;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        } else if ((lead & 0xE0) == 0xC0) {
+            extra = 1;
+            code = lead & 0x1F;
+        } else if ((lead & 0xF0) == 0xE0) {
+            extra = 2;
+            code = lead & 0x0F;
+        } else if ((lead & 0xF8) == 0xF0) {
+            extra = 3;
+            code = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (i + extra >= bytes.size()) return false;
+        for (size_t k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        // Overlong forms, surrogates and code points beyond Unicode are not UTF-8.
+        constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+        if (code < kSmallest[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+CsvReader::CsvReader(ByteSource& source, char delimiter, CsvLimits limits)
+    : source_(source), delimiter_(delimiter), limits_(limits), buffer_(kBufferBytes) {}
+
+bool CsvReader::fill() {
+    const ptrdiff_t got = source_.read(buffer_.data(), buffer_.size());
+    if (got < 0) return false;
+    position_ = 0;
+    filled_ = static_cast<size_t>(got);
+    bytesRead_ += filled_;
+    if (!started_) {
+        started_ = true;
+        if (std::string_view(buffer_.data(), filled_).starts_with(kByteOrderMark)) position_ = kByteOrderMark.size();
+    }
+    return true;
+}
+
+CsvReader::Next CsvReader::refuse(CsvStatus status, std::string problem) {
+    status_ = status;
+    problem_ = std::move(problem);
+    ended_ = true;
+    return Next::Refused;
+}
+
+bool CsvReader::endField(std::vector<std::string>& row) {
+    if (validUtf8_ && !isValidUtf8(field_)) validUtf8_ = false;
+    const std::string_view value = spreadsheetValue(field_);
+    row.emplace_back(value);
+    field_.clear();
+    if (row.size() > limits_.columns) {
+        problem_ = "Řádek " + std::to_string(rowLine_) + " má více než " + std::to_string(limits_.columns) +
+                   " sloupců, tolik jich import nepřijme.";
+        return false;
+    }
+    return true;
+}
+
+// False when the row may not grow by the byte.
+bool CsvReader::addByte(char c) {
+    if (field_.size() >= limits_.fieldBytes) {
+        problem_ = "Pole na řádku " + std::to_string(rowLine_) + " je delší než " + megabytes(limits_.fieldBytes) +
+                   ", tak dlouhé pole import nepřijme.";
+        return false;
+    }
+    if (++rowBytes_ > limits_.rowBytes) {
+        problem_ = "Řádek " + std::to_string(rowLine_) + " je delší než " + megabytes(limits_.rowBytes) +
+                   ", tak dlouhý řádek import nepřijme.";
+        return false;
+    }
+    field_ += c;
+    return true;
+}
+
+CsvReader::Next CsvReader::next(std::vector<std::string>& row) {
+    row.clear();
+    if (ended_) return status_ == CsvStatus::Ok ? Next::End : Next::Refused;
+    rowLine_ = line_;
+    rowBytes_ = 0;
+    // A row of one empty cell is a blank line.
+    const auto finishRow = [&]() -> std::optional<Next> {
+        if (!endField(row)) return refuse(CsvStatus::OverLimit, problem_);
+        if (row.size() == 1 && row.front().empty()) {
+            row.clear();
+            rowLine_ = line_;
+            rowBytes_ = 0;
+            return std::nullopt;
+        }
+        if (++rows_ > limits_.rows)
+            return refuse(CsvStatus::OverLimit, "Soubor má více než " + std::to_string(limits_.rows) +
+                                                    " řádků se záznamy, databáze jich pojme nejvýše " +
+                                                    std::to_string(limits_.rows) + ".");
+        return Next::Row;
+    };
+    while (true) {
+        if (position_ == filled_) {
+            if (!fill()) return refuse(CsvStatus::Unreadable, "Soubor nelze přečíst.");
+            if (filled_ == 0) {
+                ended_ = true;
+                if (quoted_ && !quoteInQuotes_)
+                    return refuse(CsvStatus::Damaged,
+                                  "Uvozovky otevřené na řádku " + std::to_string(quoteLine_) + " nejsou uzavřeny.");
+                if (carriageReturn_ && !addByte('\r')) return refuse(CsvStatus::OverLimit, problem_);
+                const auto finished = finishRow();
+                return finished ? *finished : Next::End;
+            }
+        }
+        const char c = buffer_[position_++];
+        if (quoteInQuotes_) {
+            quoteInQuotes_ = false;
+            if (c == '"') {
+                if (!addByte('"')) return refuse(CsvStatus::OverLimit, problem_);
+                continue;
+            }
+            quoted_ = false;
+        }
+        if (quoted_) {
+            if (c == '"') {
+                quoteInQuotes_ = true;
+                continue;
+            }
+            if (c == '\n') ++line_;
+            if (!addByte(c)) return refuse(CsvStatus::OverLimit, problem_);
+            continue;
+        }
+        if (carriageReturn_) {
+            carriageReturn_ = false;
+            if (c != '\n' && !addByte('\r')) return refuse(CsvStatus::OverLimit, problem_);
+        }
+        if (c == '"') {
+            quoted_ = true;
+            quoteLine_ = line_;
+        } else if (c == delimiter_) {
+            if (!endField(row)) return refuse(CsvStatus::OverLimit, problem_);
+        } else if (c == '\r') {
+            carriageReturn_ = true;
+        } else if (c == '\n') {
+            ++line_;
+            if (const auto finished = finishRow()) return *finished;
+        } else if (!addByte(c)) {
+            return refuse(CsvStatus::OverLimit, problem_);
+        }
+    }
+}
