@@ -170,10 +170,16 @@ void BM_SearchRecords(benchmark::State& state) {
     }
 }
 
-// What the window's thread pays for a recovery copy: the catalogue taken as the file's bytes.
+// What the window's thread pays for a recovery copy: the catalogue taken as the file's bytes,
+// into the buffer of the copy before, as the program does after its first copy.
 void BM_RecoverySnapshot(benchmark::State& state) {
     Sample& s = sample(state);
-    for (auto _ : state) benchmark::DoNotOptimize(recovery::takeCatalogue(*s.doc));
+    std::vector<uint8_t> spare;
+    for (auto _ : state) {
+        auto snapshot = recovery::takeCatalogue(*s.doc, std::move(spare));
+        if (!snapshot) state.SkipWithError("no snapshot");
+        spare = std::move(snapshot->bytes);
+    }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.bytes));
 }
 
@@ -181,9 +187,11 @@ void BM_RecoverySnapshot(benchmark::State& state) {
 void BM_RecoveryCopy(benchmark::State& state) {
     Sample& s = sample(state);
     const fs::path folder = recovery::folder(environment().folder);
+    std::vector<uint8_t> spare;
     for (auto _ : state) {
-        const auto snapshot = recovery::takeCatalogue(*s.doc);
+        auto snapshot = recovery::takeCatalogue(*s.doc, std::move(spare));
         if (!snapshot || !recovery::write(folder, *snapshot, systemFileOps())) state.SkipWithError("no recovery copy");
+        if (snapshot) spare = std::move(snapshot->bytes);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.bytes));
 }

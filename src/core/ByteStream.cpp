@@ -69,11 +69,26 @@ size_t FileInput::readOn(uint8_t* dst, size_t n) {
     return count;
 }
 
+size_t MemoryOutput::used() const {
+    return lentNext() ? static_cast<size_t>(lentNext() - bytes_.data()) : bytes_.size();
+}
+
 bool MemoryOutput::write(const uint8_t* src, size_t n) {
+    const size_t at = used();
     try {
-        bytes_.insert(bytes_.end(), src, src + n);
+        bytes_.resize(std::max(at + n, std::max<size_t>(2 * bytes_.size(), 4096)));
     } catch (const std::bad_alloc&) {
+        bytes_.resize(at);
+        lend(nullptr, nullptr);
         return false;
     }
+    if (n) std::memcpy(bytes_.data() + at, src, n);
+    lend(bytes_.data() + at + n, bytes_.data() + bytes_.size());
     return true;
+}
+
+const std::vector<uint8_t>& MemoryOutput::bytes() {
+    bytes_.resize(used());
+    lend(nullptr, nullptr);
+    return bytes_;
 }

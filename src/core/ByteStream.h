@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <span>
+#include <utility>
 #include <vector>
 
 // Sources of bytes for the field reader. Each knows how many bytes remain,
@@ -113,13 +114,24 @@ private:
     uint8_t* end_ = nullptr;
 };
 
+// Lends the room it has grown, so a whole catalogue is taken into memory at about the speed
+// of copying it.
 class MemoryOutput final : public OutputStream {
 public:
+    // A buffer given back by an earlier stream is written over from its start: no memory
+    // has to be found, cleared and faulted in again.
+    explicit MemoryOutput(std::vector<uint8_t> reused = {}) : bytes_(std::move(reused)) {
+        lend(bytes_.data(), bytes_.data() + bytes_.size());
+    }
     bool write(const uint8_t* src, size_t n) override;
-    const std::vector<uint8_t>& bytes() const { return bytes_; }
+    // What was written; the room lent beyond it is given up until the next write.
+    const std::vector<uint8_t>& bytes();
+    // The same, moved out; the stream is empty afterwards.
+    std::vector<uint8_t> takeBytes() { return std::move(const_cast<std::vector<uint8_t>&>(bytes())); }
 
 private:
-    std::vector<uint8_t> bytes_;
+    size_t used() const;
+    std::vector<uint8_t> bytes_;  // the written bytes, then the lent room
 };
 
 // Opens a file by a path in the native encoding without touching the current directory.

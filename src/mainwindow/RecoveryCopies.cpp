@@ -23,11 +23,11 @@ const char* fileName(Kind kind) { return kind == Kind::Catalogue ? "databaze.dtb
 fs::path notePath(const fs::path& folder, Kind kind) { return folder / (std::string(fileName(kind)) + ".zdroj"); }
 
 template <typename Body>
-std::optional<Snapshot> take(Kind kind, TNString origin, Body&& body) {
-    MemoryOutput out;
+std::optional<Snapshot> take(Kind kind, TNString origin, std::vector<uint8_t> reused, Body&& body) {
+    MemoryOutput out(std::move(reused));
     FieldWriter w(out);
     if (!body(w) || !w.ok()) return std::nullopt;
-    return Snapshot{kind, out.bytes(), std::move(origin)};
+    return Snapshot{kind, out.takeBytes(), std::move(origin)};
 }
 
 std::optional<TNString> readOrigin(const fs::path& note) {
@@ -42,13 +42,13 @@ std::optional<TNString> readOrigin(const fs::path& note) {
 
 }  // namespace
 
-std::optional<Snapshot> takeCatalogue(CatalogueDocument& document) {
-    return take(Kind::Catalogue, document.list.fileName,
+std::optional<Snapshot> takeCatalogue(CatalogueDocument& document, std::vector<uint8_t> reused) {
+    return take(Kind::Catalogue, document.list.fileName, std::move(reused),
                 [&document](FieldWriter& w) { return catalogue_file::write(document, w); });
 }
 
-std::optional<Snapshot> takeContacts(const TNKontakty& contacts, const TNString& origin) {
-    return take(Kind::Contacts, origin, [&contacts](FieldWriter& w) {
+std::optional<Snapshot> takeContacts(const TNKontakty& contacts, const TNString& origin, std::vector<uint8_t> reused) {
+    return take(Kind::Contacts, origin, std::move(reused), [&contacts](FieldWriter& w) {
         contacts.write(w);
         return true;
     });

@@ -32,8 +32,10 @@ struct Snapshot {
     TNString origin;             // the file the changes belong to; empty when it has none yet
 };
 
-std::optional<Snapshot> takeCatalogue(CatalogueDocument& document);
-std::optional<Snapshot> takeContacts(const TNKontakty& contacts, const TNString& origin);
+// `reused`: the bytes of an earlier snapshot, written over.
+std::optional<Snapshot> takeCatalogue(CatalogueDocument& document, std::vector<uint8_t> reused = {});
+std::optional<Snapshot> takeContacts(const TNKontakty& contacts, const TNString& origin,
+                                     std::vector<uint8_t> reused = {});
 
 std::filesystem::path folder(const std::filesystem::path& dataFolder);
 std::filesystem::path copyPath(const std::filesystem::path& folder, Kind kind);

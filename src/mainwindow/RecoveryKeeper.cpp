@@ -41,21 +41,23 @@ void RecoveryKeeper::keep() {
     const auto where = folder();
     if (!where) return;
     for (const Kind kind : recovery::kKinds) {
-        State& s = state(kind);
         const bool modified = kind == Kind::Catalogue ? o_.document.list.modified : contactsAtStake();
         if (!modified) {
-            if (s.owned) post({*where, kind, std::nullopt});
-            s = State{};
+            if (owned(kind)) post({*where, kind, std::nullopt});
+            owned(kind) = false;
             continue;
         }
+        std::vector<uint8_t> reused;
+        {
+            const std::lock_guard lock(mutex_);
+            reused = std::move(worker(kind).spare);
+        }
         std::optional<recovery::Snapshot> snapshot =
-            kind == Kind::Catalogue ? recovery::takeCatalogue(o_.document)
-                                    : recovery::takeContacts(o_.contacts, o_.setup.getText(contactsSetting::kFile));
+            kind == Kind::Catalogue
+                ? recovery::takeCatalogue(o_.document, std::move(reused))
+                : recovery::takeContacts(o_.contacts, o_.setup.getText(contactsSetting::kFile), std::move(reused));
         if (!snapshot) continue;
-        const size_t hash = hashOf(*snapshot);
-        if (s.lastWritten == hash) continue;
-        s.lastWritten = hash;
-        s.owned = true;
+        owned(kind) = true;
         post({*where, kind, std::move(snapshot)});
     }
 }
@@ -73,13 +75,13 @@ void RecoveryKeeper::keepNow() {
 void RecoveryKeeper::discard() {
     const auto where = folder();
     for (const Kind kind : recovery::kKinds) {
-        if (where && state(kind).owned) post({*where, kind, std::nullopt});
-        state(kind) = State{};
+        if (where && owned(kind)) post({*where, kind, std::nullopt});
+        owned(kind) = false;
     }
     finish();
 }
 
-void RecoveryKeeper::adopt(Kind kind) { state(kind).owned = true; }
+void RecoveryKeeper::adopt(Kind kind) { owned(kind) = true; }
 
 void RecoveryKeeper::post(Job job) {
     {
@@ -102,12 +104,18 @@ void RecoveryKeeper::run(std::stop_token stop) {
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
         busy_ = true;
+        WorkerState& w = worker(job.kind);
         lock.unlock();
-        if (job.snapshot)
-            recovery::write(job.folder, *job.snapshot, ops_);
-        else
+        if (!job.snapshot) {
             recovery::remove(job.folder, job.kind);
+            w.lastWritten.reset();
+        } else if (const size_t hash = hashOf(*job.snapshot); w.lastWritten != hash) {
+            // Hashed here rather than on the window's thread; unchanged since the last copy,
+            // nothing is written.
+            w.lastWritten = recovery::write(job.folder, *job.snapshot, ops_) ? std::optional(hash) : std::nullopt;
+        }
         lock.lock();
+        if (job.snapshot) w.spare = std::move(job.snapshot->bytes);
         busy_ = false;
         done_.notify_all();
     }

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "mainwindow/ProgramObjects.h"
 #include "mainwindow/RecoveryCopies.h"
@@ -42,20 +43,24 @@ private:
         recovery::Kind kind;
         std::optional<recovery::Snapshot> snapshot;  // none: remove the copy
     };
-    struct State {
-        bool owned = false;                 // a copy of this run (or adopted) may be on disk
-        std::optional<size_t> lastWritten;  // hash of the last copy handed over
+    // The worker's own: what it last wrote, and the buffer the next snapshot may write over.
+    struct WorkerState {
+        std::optional<size_t> lastWritten;  // hash of the copy on disk
+        std::vector<uint8_t> spare;
     };
 
     std::optional<std::filesystem::path> folder() const;
     bool contactsAtStake() const;
     void post(Job job);
     void run(std::stop_token stop);
-    State& state(recovery::Kind kind) { return states_[static_cast<int>(kind)]; }
+    // Whether a copy of this run (or adopted) may be on disk; the UI thread's alone.
+    bool& owned(recovery::Kind kind) { return owned_[static_cast<int>(kind)]; }
+    WorkerState& worker(recovery::Kind kind) { return workers_[static_cast<int>(kind)]; }
 
     ProgramObjects& o_;
     FileOps& ops_;
-    State states_[2];
+    bool owned_[2] = {false, false};
+    WorkerState workers_[2];  // guarded by mutex_ while handed between the threads
     std::mutex mutex_;
     std::condition_variable_any wake_;
     std::condition_variable done_;
