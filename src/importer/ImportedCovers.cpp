@@ -7,6 +7,7 @@
 #include "catalogue/CoverImages.h"
 #include "catalogue/FitPicture.h"
 #include "catalogue/JpegCodec.h"
+#include "core/PrivateFiles.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ bool ImportedCovers::put(TNMediaObal& cover, std::string_view picture) {
     const auto fitted = decodeFitted(bytes, kThumbnailSide);
     const auto thumbnail = fitted ? encodeJpeg(*fitted, kThumbnailQuality) : std::nullopt;
     if (!thumbnail) return false;
+    if (!makeFolderPath(folder_)) return false;
     std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         const std::string name = "img" + std::to_string(nextNumber_++) + ".jpg";
         const int handle = ops_.createNew(folder_ / name);
