@@ -1,5 +1,6 @@
 // The program's entry: one running copy per user, the program's objects, the main window.
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <exception>
 
@@ -7,6 +8,7 @@
 #include "backup/ui/BackupPages.h"
 #include "contacts/ui/AddressBookPages.h"
 #include "core/platform/qt/QtPlatform.h"
+#include "core/platform/qt/QtText.h"
 #include "core/platform/qt/QtTranslations.h"
 #include "core/platform/qt/SingleInstance.h"
 #include "core/platform/qt/TerminationSignals.h"
@@ -54,14 +56,25 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.lumidex.Lumidex"));
     installQtCzechTranslations(app);
 
-    SingleInstance instance(kApplicationTitle);
-    if (!instance.tryBecomeFirst()) return 0;
-
     const std::filesystem::path programFolder = QApplication::applicationDirPath().toStdString();
     const bool portable = installation::readPortableFlag(programFolder);
-    SystemClock clock;
+    const LocationEnvironment environment = processEnvironment(programFolder, portable);
     QtPlatform platform;
-    ProgramObjects objects(clock, platform, processEnvironment(programFolder, portable));
+    SingleInstance instance(kApplicationTitle, QFile::decodeName(DataLocations(environment).configFolder().c_str()));
+    switch (instance.tryBecomeFirst()) {
+        case SingleInstance::Start::First:
+            break;
+        case SingleInstance::Start::RaisedOther:
+            return 0;
+        case SingleInstance::Start::NoneAnswered:
+            // A path Windows-1250 cannot hold is left out rather than the whole message.
+            platform.showError(fromQString(noCopyAnswersText(instance.lockFilePath()))
+                                   .value_or(*fromQString(noCopyAnswersText(QStringLiteral("…")))));
+            return 1;
+    }
+
+    SystemClock clock;
+    ProgramObjects objects(clock, platform, environment);
     if (!passStartupLogin(objects)) return 0;
 
     TfrmMain window(objects);

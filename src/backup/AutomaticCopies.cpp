@@ -9,7 +9,9 @@
 #include "core/Cp1250.h"
 #include "core/FileHelpers.h"
 #include "core/PathText.h"
+#include "core/SharedFolders.h"
 #include "core/TNSetupItem.h"
+#include "core/TextHelpers.h"
 
 namespace backupSetting {
 
@@ -45,6 +47,18 @@ TNString failedCopyMessage(BackedUpFile file) {
                     "přístupová práva do složky pro zálohování.Automatické zálohování bude nyní vypnuto.");
 }
 
+// Another user could plant a link there that the copy follows, or read and swap the copies.
+TNString sharedFolderMessage(BackedUpFile file, const TNString& folder) {
+    return concat(
+        {cz(file == BackedUpFile::Catalogue
+                ? "Do složky pro automatické zálohování databáze Orvanta Lumidex mohou zapisovat i jiní "
+                  "uživatelé počítače:\n"
+                : "Do složky pro automatické zálohování kontaktů mohou zapisovat i jiní uživatelé počítače:\n")
+             .view(),
+         folder.view(), "\n", sharedCopyFolderAdvice().view(),
+         cz("\nAutomatické zálohování bude nyní vypnuto.").view()});
+}
+
 // Only an absolute folder counts: the program never depends on the current folder.
 bool isFolder(const fs::path& folder) {
     std::error_code ec;
@@ -52,6 +66,12 @@ bool isFolder(const fs::path& folder) {
 }
 
 }  // namespace
+
+TNString sharedCopyFolderAdvice() {
+    return cz(
+        "Zálohy by tam mohl kdokoli číst nebo podvrhnout. Zvolte prosím složku, do které smíte zapisovat jen "
+        "vy.");
+}
 
 AutomaticCopies::AutomaticCopies(TNSetup& setup, Platform& platform, const Clock& clock)
     : setup_(setup), platform_(platform), clock_(clock) {}
@@ -75,6 +95,10 @@ std::optional<fs::path> AutomaticCopies::copy(BackedUpFile file, const TNString&
     const fs::path folder = toPath(setup_.getText(backupSetting::folderKey(file)));
     if (!isFolder(folder)) {
         switchOff(file, missingFolderMessage(file));
+        return std::nullopt;
+    }
+    if (othersCanWriteInto(folder)) {
+        switchOff(file, sharedFolderMessage(file, setup_.getText(backupSetting::folderKey(file))));
         return std::nullopt;
     }
     const auto fileName = fromPath(toPath(source).filename());

@@ -30,6 +30,9 @@ std::string_view folderKey(BackedUpFile file);
 int32_t copiesKept(const TNSetup& setup);
 }  // namespace backupSetting
 
+// Why a folder others can write into takes no copies, and what to do instead.
+TNString sharedCopyFolderAdvice();
+
 // The automatic safety copy after every successful save: the saved file, time-stamped, into
 // the folder chosen for it. A missing folder or a failed copy is told and switches automatic
 // copying of that file off; the save that asked keeps its own result.

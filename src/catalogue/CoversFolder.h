@@ -22,3 +22,8 @@ std::filesystem::path coversFolderOf(const TNString& otherCataloguePath, const T
 // The file a cover's Soubor names in a covers folder. Nothing unless Soubor is a plain file
 // name, so a name from a damaged or hostile catalogue never reaches outside the folder.
 std::optional<std::filesystem::path> coverFile(const std::filesystem::path& folder, const TNString& soubor);
+
+// The cover's file when it may be handed to the desktop to show: a plain name (as coverFile),
+// a regular file rather than a link to elsewhere, named and made as a JPEG picture. A
+// ".desktop" file or a program put into the folder is never handed on: the desktop runs those.
+std::optional<std::filesystem::path> viewableCoverFile(const std::filesystem::path& folder, const TNString& soubor);

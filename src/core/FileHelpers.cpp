@@ -1,7 +1,6 @@
 #include "core/FileHelpers.h"
 
 #include <array>
-#include <system_error>
 
 #include "core/ByteStream.h"
 #include "core/SafeFile.h"
@@ -33,11 +32,4 @@ bool copyFile(const std::filesystem::path& source, const std::filesystem::path& 
     }
     // A read error ends the loop early; a copy short of the source is no copy.
     return copied == expected && out.commit();
-}
-
-bool makeFolderPath(const std::filesystem::path& folder) {
-    if (!folder.is_absolute()) return false;
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    return std::filesystem::is_directory(folder, ec);
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/FileOps.h"
+#include "core/PrivateFiles.h"
 
 // File helpers. Paths are absolute; nothing here uses or changes the current directory.
 
@@ -17,7 +18,3 @@ uint64_t fileSize(const std::filesystem::path& path);
 // was read and written, so a failed copy leaves no partial file and an existing target as it
 // was. False when the source cannot be read, the target cannot be created or a write fails.
 bool copyFile(const std::filesystem::path& source, const std::filesystem::path& target, FileOps& ops = systemFileOps());
-
-// Creates every missing folder of an absolute path. True when the folder exists afterwards;
-// a relative path is refused (false) rather than taken from the current directory.
-bool makeFolderPath(const std::filesystem::path& folder);

@@ -1,27 +1,27 @@
 #include "core/FileOps.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "core/PrivateFiles.h"
 
 namespace {
 
 class PosixFileOps final : public FileOps {
 public:
     int createNew(const std::filesystem::path& path) override {
-        int fd;
-        do {
-            fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        } while (fd < 0 && errno == EINTR);
-        return fd;
+        return openPrivateFile(path, O_WRONLY | O_CREAT | O_EXCL);
     }
 
-    bool copyPermissions(const std::filesystem::path& from, int handle) override {
+    bool setReplacingMode(const std::filesystem::path& replaced, int handle) override {
         struct stat st {};
-        if (::stat(from.c_str(), &st) != 0) return errno == ENOENT;
-        return ::fchmod(handle, st.st_mode & 0777) == 0;
+        if (::stat(replaced.c_str(), &st) != 0) return errno == ENOENT;
+        const mode_t mode = privateModeReplacing(st.st_mode);
+        return mode == kPrivateFileMode || ::fchmod(handle, mode) == 0;
     }
 
     long write(int handle, const uint8_t* data, size_t n) override {

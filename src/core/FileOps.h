@@ -9,11 +9,12 @@
 class FileOps {
 public:
     virtual ~FileOps() = default;
-    // Creates a new file that must not exist yet; returns a handle, or -1.
+    // Creates a new owner-only file that must not exist yet (a symlink counts as existing);
+    // returns a handle, or -1.
     virtual int createNew(const std::filesystem::path& path) = 0;
-    // Gives the open file the permission bits of an existing file, so a save keeps a
-    // private file private; true when there is no such file.
-    virtual bool copyPermissions(const std::filesystem::path& from, int handle) = 0;
+    // Gives the open file the mode of a file that replaces `replaced` (owner-only, or fewer
+    // bits where the user took some away); true when there is no such file.
+    virtual bool setReplacingMode(const std::filesystem::path& replaced, int handle) = 0;
     // Returns the number of bytes written, or -1.
     virtual long write(int handle, const uint8_t* data, size_t n) = 0;
     virtual bool sync(int handle) = 0;

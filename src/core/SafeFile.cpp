@@ -33,7 +33,7 @@ bool SafeFile::open() {
         failed_ = true;
         return false;
     }
-    if (!ops_.copyPermissions(target_, handle_)) {
+    if (!ops_.setReplacingMode(target_, handle_)) {
         discard();
         failed_ = true;
         return false;
@@ -59,9 +59,7 @@ bool SafeFile::write(const uint8_t* src, size_t n) {
     return true;
 }
 
-size_t SafeFile::used() const {
-    return lentNext() ? static_cast<size_t>(lentNext() - buffer_.data()) : 0;
-}
+size_t SafeFile::used() const { return lentNext() ? static_cast<size_t>(lentNext() - buffer_.data()) : 0; }
 
 // Nothing is lent once a write failed, so that every later byte fails too.
 void SafeFile::lendFrom(size_t used) {

@@ -8,6 +8,7 @@
 #include "catalogue/CoverImages.h"
 #include "catalogue/FitPicture.h"
 #include "catalogue/JpegCodec.h"
+#include "core/PrivateFiles.h"
 
 namespace {
 
@@ -78,8 +79,8 @@ ImportReason ImportedCovers::put(TNMediaObal& cover, std::string_view picture) {
 
 ImportReason ImportedCovers::write(std::string_view picture, const std::vector<uint8_t>& thumbnail, Stored& stored) {
     constexpr std::string_view kNotWritten = "obrázek nelze uložit do složky obalů";
+    if (!makeFolderPath(folder_)) return kNotWritten;
     std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);
     const auto free = freeSpace_(folder_);
     if (!free || *free < picture.size() + limits_.spareBytes) return "na disku se složkou obalů není dost místa";
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {

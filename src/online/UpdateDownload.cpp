@@ -1,9 +1,13 @@
 #include "online/UpdateDownload.h"
 
+#include <fcntl.h>
+
 #include <fstream>
 #include <iterator>
 #include <thread>
 
+#include "core/FileHandle.h"
+#include "core/PrivateFiles.h"
 #include "core/TextHelpers.h"
 #include "online/UpdateFiles.h"
 #include "users/Base64.h"
@@ -38,10 +42,11 @@ bool UpdateDownload::fetch(const std::string& name, int32_t version, std::option
     const auto path = updateTargetPath("?", name);
     if (!path) return false;
     const fs::path staged = staging_ / *path;
-    std::error_code ec;
-    fs::create_directories(staged.parent_path(), ec);
-    if (ec) return false;
-    if (size == 0u) std::ofstream(staged, std::ios::binary | std::ios::app);
+    if (!makeFolderPath(staged.parent_path())) return false;
+    if (size == 0u) {
+        FileHandle empty(openPrivateFile(staged, O_WRONLY | O_CREAT));
+        if (empty.get() < 0) return false;
+    }
     int failed = 0;
     while (!(cancelled_ && cancelled_())) {
         const uint32_t offset = updateFiles::stagedSize(staged);
@@ -72,6 +77,7 @@ bool UpdateDownload::fetch(const std::string& name, int32_t version, std::option
             offset, *total, *length, {reinterpret_cast<const char*>(bytes->data()), bytes->size()}};
         if (updateFiles::appendChunk(staged, file, chunk) != updateFiles::ChunkResult::Appended) {
             // A server that sends what it did not announce is not trusted with the rest.
+            std::error_code ec;
             fs::remove(staged, ec);
             return false;
         }

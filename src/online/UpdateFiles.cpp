@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/FileHandle.h"
+#include "core/PrivateFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -54,13 +55,23 @@ std::optional<std::array<uint8_t, 32>> sha256OfFile(const fs::path& path) {
     return digest;
 }
 
+// A program file keeps the mode of the file it replaces (an executable stays executable);
+// a new one is readable by all, as the program's files are. The staged copy is private.
+fs::perms programFileMode(const fs::path& target) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(target, ec);
+    return fs::is_regular_file(status) ? status.permissions() & fs::perms::all : fs::perms(0644);
+}
+
 // The staged file copied beside its target and synced.
-bool writeBeside(const fs::path& staged, const fs::path& next) {
+bool writeBeside(const fs::path& staged, const fs::path& next, fs::perms mode) {
     std::error_code ec;
     fs::create_directories(next.parent_path(), ec);
     if (ec) return false;
     fs::remove(next, ec);
     if (!fs::copy_file(staged, next, fs::copy_options::overwrite_existing, ec)) return false;
+    fs::permissions(next, mode, ec);
+    if (ec) return false;
     FileHandle fd(::open(next.c_str(), O_WRONLY | O_CLOEXEC));
     return fd.get() >= 0 && ::fsync(fd.get()) == 0 && fd.close();
 }
@@ -94,7 +105,7 @@ ChunkResult appendChunk(const fs::path& staged, const UpdateFile& file, const Ch
         return ChunkResult::Refused;
     if (chunk.offset != stagedSize(staged) || uint64_t{chunk.offset} + chunk.data.size() > file.size)
         return ChunkResult::Refused;
-    FileHandle fd(::open(staged.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+    FileHandle fd(openPrivateFile(staged, O_WRONLY | O_CREAT | O_APPEND));
     if (fd.get() < 0) return ChunkResult::WriteFailed;
     if (!writeAll(fd.get(), chunk.data.data(), chunk.data.size()) || ::fsync(fd.get()) != 0 || !fd.close()) {
         // A partial write is cut back, so the download resumes from whole chunks.
@@ -120,8 +131,9 @@ bool install(const fs::path& programFolder, const fs::path& stagingFolder, const
         for (const fs::path& next : written) fs::remove(next, ec);
     };
     for (const UpdateFile& file : manifest.files) {
-        const fs::path next = withSuffix(programFolder / file.path, kNewSuffix);
-        if (!writeBeside(stagingFolder / file.path, next)) {
+        const fs::path target = programFolder / file.path;
+        const fs::path next = withSuffix(target, kNewSuffix);
+        if (!writeBeside(stagingFolder / file.path, next, programFileMode(target))) {
             fs::remove(next, ec);
             discardWritten();
             return false;

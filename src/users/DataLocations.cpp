@@ -54,10 +54,15 @@ std::filesystem::path DataLocations::usersFile() const {
     return users.empty() ? users : users / TNUzivatele::fileName();
 }
 
+std::filesystem::path DataLocations::configFolder() const {
+    const auto configHome = xdgFolder(environment_.xdgConfigHome, environment_.home, ".config");
+    return configHome.empty() ? configHome : configHome / kMakerFolder;
+}
+
 std::filesystem::path DataLocations::secretKeyFile() const {
     if (environment_.portable) {
-        const auto configHome = xdgFolder(environment_.xdgConfigHome, environment_.home, ".config");
-        return configHome.empty() ? configHome : configHome / kMakerFolder / accountFileName("key");
+        const auto config = configFolder();
+        return config.empty() ? config : config / accountFileName("key");
     }
     const auto base = baseFolder();
     return base.empty() ? base : base / accountFileName("key");
@@ -70,14 +75,14 @@ std::optional<std::filesystem::path> DataLocations::accountFolder(std::string_vi
 }
 
 std::optional<std::filesystem::path> DataLocations::registryKeyFile(std::string_view login) const {
-    const auto configHome = xdgFolder(environment_.xdgConfigHome, environment_.home, ".config");
-    if (configHome.empty()) return std::nullopt;
+    const auto config = configFolder();
+    if (config.empty()) return std::nullopt;
     std::string key = productFolderName();
     if (!login.empty()) {
         if (!isSafeLogin(login)) return std::nullopt;
         key += " [" + std::string(login) + "]";
     }
-    return configHome / kMakerFolder / (key + ".conf");
+    return config / (key + ".conf");
 }
 
 std::string productFolderName() { return std::string(app::kProductName) + " " + std::to_string(app::kVersionMajor); }

@@ -36,6 +36,9 @@ public:
     std::filesystem::path baseFolder() const;
     std::filesystem::path usersFolder() const;  // <base>/Users
     std::filesystem::path usersFile() const;    // <base>/Users/lmdx1.users.dat
+    // <config home>/Halvorn Group: the user's own settings folder on this computer, also in
+    // portable mode. Empty when there is no config home.
+    std::filesystem::path configFolder() const;
     // <base>/lmdx1.key: the key that protects remembered passwords. In portable mode it stays
     // on the computer, in <config home>/Halvorn Group/lmdx1.key: beside the passwords on the
     // disk it would protect nothing, so a remembered password does not travel with the disk.

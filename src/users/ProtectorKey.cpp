@@ -11,10 +11,9 @@
 #include <string>
 
 #include "core/FileHandle.h"
+#include "core/PrivateFiles.h"
 
 namespace {
-
-constexpr mode_t kPrivateMode = 0600;
 
 bool readAll(int fd, uint8_t* data, size_t n) {
     size_t done = 0;
@@ -55,7 +54,7 @@ bool installKeyFile(const std::filesystem::path& path, const ProtectorKey& key) 
     std::string temp = (folderOf(path) / ("." + path.filename().string() + ".XXXXXX")).string();
     FileHandle file(::mkostemp(temp.data(), O_CLOEXEC));
     if (file.get() < 0) return false;
-    const bool written = ::fchmod(file.get(), kPrivateMode) == 0 &&
+    const bool written = ::fchmod(file.get(), kPrivateFileMode) == 0 &&
                          writeAll(file.get(), key.data(), ProtectorKey::kSize) && ::fsync(file.get()) == 0;
     const bool placed =
         file.close() && written && ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0;
@@ -83,7 +82,7 @@ std::optional<ProtectorKey> readKeyFile(const std::filesystem::path& path) {
     if (file.get() < 0 || ::fstat(file.get(), &st) != 0) return std::nullopt;
     if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_size != static_cast<off_t>(ProtectorKey::kSize))
         return std::nullopt;
-    if ((st.st_mode & 077) != 0 && ::fchmod(file.get(), kPrivateMode) != 0) return std::nullopt;
+    if ((st.st_mode & 077) != 0 && ::fchmod(file.get(), kPrivateFileMode) != 0) return std::nullopt;
     ProtectorKey key;
     if (!readAll(file.get(), key.data(), ProtectorKey::kSize)) return std::nullopt;
     return key;

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <optional>
 
 #include "../contacts/FailingFileOps.h"
 #include "SafetyCopiesFixture.h"
@@ -6,6 +9,8 @@
 #include "contacts/ContactsStorage.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 const char* const kMissingCatalogueFolder =
     "Složka pro automatické zálohování databáze Orvanta Lumidex neexistuje!\nAutomatické zálohování bude nyní vypnuto.";
@@ -88,6 +93,83 @@ TEST_F(SafetyCopiesTest, AFailedCopyIsToldTurnsCopyingOffAndLeavesNoPartialFile)
         EXPECT_FALSE(o.setup.getFlag("PovolitZalohovaniMediaListu"));
         EXPECT_TRUE(folderEntries(copies()).empty());
         o.backups.fileOps = nullptr;
+    }
+}
+
+namespace {
+
+struct SharedCase {
+    const char* name;
+    // Makes the copies' folder inside the test's folder; nothing when the case cannot be set up.
+    std::optional<fs::path> (*make)(const fs::path& in);
+    bool refused;
+};
+
+fs::path folderWithMode(const fs::path& path, unsigned mode) {
+    fs::create_directories(path);
+    fs::permissions(path, fs::perms(mode));
+    return path;
+}
+
+const SharedCase kSharedCases[] = {
+    {"StickyForAll", [](const fs::path& in) -> std::optional<fs::path> { return folderWithMode(in / "tmp", 01777); },
+     true},
+    {"GroupWritable", [](const fs::path& in) -> std::optional<fs::path> { return folderWithMode(in / "g", 0770); },
+     true},
+    {"OwnFolderInAnOpenOne",
+     [](const fs::path& in) -> std::optional<fs::path> {
+         folderWithMode(in / "open", 0777);
+         return folderWithMode(in / "open" / "mine", 0700);
+     },
+     true},
+    {"LinkToAStickyFolder",
+     [](const fs::path& in) -> std::optional<fs::path> {
+         fs::create_symlink(folderWithMode(in / "tmp", 01777), in / "link");
+         return in / "link";
+     },
+     true},
+    {"OwnedByAnotherUser",
+     [](const fs::path& in) -> std::optional<fs::path> {
+         const fs::path theirs = folderWithMode(in / "theirs", 0755);
+         if (::geteuid() != 0 || ::chown(theirs.c_str(), 65534, 65534) != 0) return std::nullopt;
+         return theirs;
+     },
+     true},
+    {"OwnFolderInAStickyOne",
+     [](const fs::path& in) -> std::optional<fs::path> {
+         folderWithMode(in / "tmp", 01777);
+         return folderWithMode(in / "tmp" / "mine", 0700);
+     },
+     false},
+};
+
+}  // namespace
+
+// Another user must not be able to plant a link the copy follows, nor read or swap copies.
+TEST_F(SafetyCopiesTest, AFolderOthersCanWriteIntoIsRefused) {
+    for (const SharedCase& c : kSharedCases) {
+        SCOPED_TRACE(c.name);
+        const TempFolder place;
+        const std::optional<fs::path> shared = c.make(place.path());
+        if (!shared) continue;  // chown needs the administrator
+        platform.messages.clear();
+        copyCatalogueAutomatically(*shared);
+        ASSERT_TRUE(save(work() / "filmy.dtb"));
+        EXPECT_EQ(o.setup.getFlag("PovolitZalohovaniMediaListu"), !c.refused);
+        if (!c.refused) {
+            EXPECT_TRUE(platform.messages.empty());
+            EXPECT_EQ(folderEntries(*shared), std::vector<std::string>{"20240501_1530_filmy.dtb"});
+            continue;
+        }
+        EXPECT_TRUE(folderEntries(*shared).empty());
+        ASSERT_EQ(messageTexts(),
+                  std::vector<std::string>{"Do složky pro automatické zálohování databáze Orvanta Lumidex mohou "
+                                           "zapisovat i jiní uživatelé počítače:\n" +
+                                           shared->string() +
+                                           "\nZálohy by tam mohl kdokoli číst nebo podvrhnout. Zvolte prosím "
+                                           "složku, do které smíte zapisovat jen vy.\nAutomatické zálohování bude "
+                                           "nyní vypnuto."});
+        EXPECT_EQ(platform.messages[0].caption, "Chyba");
     }
 }
 

@@ -18,8 +18,11 @@ struct SafetyCopiesTest : ProgramFixture, ::testing::Test {
     SafetyCopiesTest() {
         EXPECT_TRUE(startup::loadAccount(o));
         o.document.makeNew();
-        std::filesystem::create_directories(copies());
-        std::filesystem::create_directories(work());
+        // The user's own folders, whatever the umask: copies into shared folders are refused.
+        for (const auto& f : {copies(), work()}) {
+            std::filesystem::create_directories(f);
+            std::filesystem::permissions(f, std::filesystem::perms::owner_all);
+        }
         at(2024, 5, 1, 15, 30);
     }
 

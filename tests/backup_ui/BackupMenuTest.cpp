@@ -30,6 +30,7 @@ struct BackupMenu : WindowFixture, ::testing::Test {
         window->show();
         platform.messages.clear();
         std::filesystem::create_directories(copies());
+        std::filesystem::permissions(copies(), std::filesystem::perms::owner_all);
     }
 
     std::filesystem::path copies() const { return folder / "zalohy"; }
@@ -56,7 +57,7 @@ struct BackupMenu : WindowFixture, ::testing::Test {
 
 }  // namespace
 
-TEST_F(BackupMenu, EnablingOpensThePageWhichRefusesAMissingFolder) {
+TEST_F(BackupMenu, EnablingOpensThePageWhichRefusesAMissingOrSharedFolder) {
     ASSERT_FALSE(actions().automatickeZalohovaniDatabaze->isChecked());
     whenDialogShows([this](TfrmUnidlg& dialog) {
         auto* tick = dialog.findChild<QCheckBox*>("check16Povolit");
@@ -71,6 +72,17 @@ TEST_F(BackupMenu, EnablingOpensThePageWhichRefusesAMissingFolder) {
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages[0].text, "Zadaná složka neexistuje!");
         EXPECT_EQ(platform.messages[0].caption, "Chyba");
+
+        const auto shared = copies() / "sdilena";
+        std::filesystem::create_directory(shared);
+        std::filesystem::permissions(shared, std::filesystem::perms(01777));
+        typeFolder(dialog, QString::fromStdString(shared.string()));
+        dialog.btnUlozit()->click();
+        ASSERT_TRUE(dialog.isVisible());
+        ASSERT_EQ(platform.messages.size(), 2u);
+        EXPECT_EQ(platform.messages[1].text,
+                  "Do zadané složky mohou zapisovat i jiní uživatelé počítače.\nZálohy by tam mohl kdokoli číst "
+                  "nebo podvrhnout. Zvolte prosím složku, do které smíte zapisovat jen vy.");
 
         typeFolder(dialog, QString::fromStdString(copies().string()));
         dialog.findChild<QSpinBox*>("spin16Pocet")->setValue(5);

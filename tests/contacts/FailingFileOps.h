@@ -13,8 +13,8 @@ public:
     int createNew(const std::filesystem::path& path) override {
         return step_ == Step::Create ? -1 : real_.createNew(path);
     }
-    bool copyPermissions(const std::filesystem::path& from, int handle) override {
-        return real_.copyPermissions(from, handle);
+    bool setReplacingMode(const std::filesystem::path& from, int handle) override {
+        return real_.setReplacingMode(from, handle);
     }
     long write(int handle, const uint8_t* data, size_t n) override {
         return step_ == Step::Write ? -1 : real_.write(handle, data, n);

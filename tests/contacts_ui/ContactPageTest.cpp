@@ -176,8 +176,12 @@ TEST_F(ContactPage, TheWebButtonsOpenTheirAddress) {
         EXPECT_EQ(focused(), lineEdit(page, "edit29Www"));
         retype(lineEdit(page, "edit29Internet"), QStringLiteral("www.knihovna-brno.cz"));
         click(page, "edit29InternetOtevrit");
+        retype(lineEdit(page, "edit29Www"),
+               QStringLiteral("mailto:pujcovna@knihovna-brno.cz?body=x&attach=~/.ssh/id_rsa"));
+        click(page, "edit29WwwOtevrit");
     });
-    EXPECT_EQ(platform.openedUrls, (std::vector<std::string>{"www.knihovna-brno.cz"}));
+    EXPECT_EQ(platform.openedUrls,
+              (std::vector<std::string>{"www.knihovna-brno.cz", "mailto:pujcovna@knihovna-brno.cz"}));
     EXPECT_EQ(contacts().count(), 0);
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -14,7 +15,7 @@ class FailingWrites final : public FileOps {
 public:
     explicit FailingWrites(int goodWrites) : goodWrites_(goodWrites) {}
     int createNew(const fs::path& path) override { return real_.createNew(path); }
-    bool copyPermissions(const fs::path& from, int handle) override { return real_.copyPermissions(from, handle); }
+    bool setReplacingMode(const fs::path& from, int handle) override { return real_.setReplacingMode(from, handle); }
     long write(int handle, const uint8_t* data, size_t n) override {
         if (goodWrites_-- > 0) return real_.write(handle, data, n);
         return n > 1 ? static_cast<long>(n / 2) : -1;  // a short write, as on a full disk
@@ -109,6 +110,28 @@ TEST_F(FileHelpers, MakeFolderPathCreatesEveryMissingFolder) {
     EXPECT_FALSE(makeFolderPath(dir / "file" / "sub")) << "a file is in the way";
     EXPECT_FALSE(makeFolderPath("?unset/folder")) << "relative paths are refused";
     EXPECT_FALSE(fs::exists("?unset"));
+}
+
+// Folders of personal data are owner-only whatever the umask; a folder the user made keeps
+// its mode.
+TEST_F(FileHelpers, MadeFoldersAreOwnerOnly) {
+    fs::create_directory(dir / "own");
+    fs::permissions(dir / "own", fs::perms(0755));
+    const mode_t before = ::umask(0);
+    const bool made = makeFolderPath(dir / "own" / "a" / "b");
+    ::umask(before);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(fs::status(dir / "own").permissions(), fs::perms(0755));
+    EXPECT_EQ(fs::status(dir / "own" / "a").permissions(), fs::perms(0700));
+    EXPECT_EQ(fs::status(dir / "own" / "a" / "b").permissions(), fs::perms(0700));
+}
+
+// A copy is a new owner-only file; a copy may not leave a file readable by all behind it either.
+TEST_F(FileHelpers, CopiesAreOwnerOnly) {
+    const fs::path source = write("source.bin", "bytes");
+    fs::permissions(source, fs::perms(0644));
+    ASSERT_TRUE(copyFile(source, dir / "copy.bin"));
+    EXPECT_EQ(fs::status(dir / "copy.bin").permissions(), fs::perms(0600));
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-enum class Step { Never, CreateNew, CopyPermissions, Write, ShortWrite, Sync, Close, Replace };
+enum class Step { Never, CreateNew, ReplacingMode, Write, ShortWrite, Sync, Close, Replace };
 
 // The real file system, except that one step fails: from its fromCall-th call on for
 // writes, at every call for the other steps.
@@ -32,8 +34,8 @@ public:
         created.push_back(path);
         return failing(Step::CreateNew) ? -1 : real_.createNew(path);
     }
-    bool copyPermissions(const fs::path& from, int handle) override {
-        return !failing(Step::CopyPermissions) && real_.copyPermissions(from, handle);
+    bool setReplacingMode(const fs::path& from, int handle) override {
+        return !failing(Step::ReplacingMode) && real_.setReplacingMode(from, handle);
     }
     long write(int handle, const uint8_t* data, size_t n) override {
         if (++writes_ >= fromCall_) {
@@ -175,7 +177,7 @@ TEST_P(SafeFileFailingStep, KeepsTheOldFileAndCleansUp) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, SafeFileFailingStep,
     testing::Values(FailingStepCase{"CreateNew", Step::CreateNew, 1},
-                    FailingStepCase{"CopyPermissions", Step::CopyPermissions, 1},
+                    FailingStepCase{"ReplacingMode", Step::ReplacingMode, 1},
                     FailingStepCase{"FirstWrite", Step::Write, 1}, FailingStepCase{"DirectWrite", Step::Write, 3},
                     FailingStepCase{"WriteAtCommit", Step::Write, 5},
                     FailingStepCase{"ShortFirstWrite", Step::ShortWrite, 1},
@@ -184,13 +186,44 @@ INSTANTIATE_TEST_SUITE_P(
                     FailingStepCase{"Close", Step::Close, 1}, FailingStepCase{"Replace", Step::Replace, 1}),
     CaseName());
 
-TEST_F(SafeFileTest, KeepsThePermissionBitsOfTheTarget) {
-    for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0755), fs::perms(0444)}) {
-        SCOPED_TRACE(static_cast<int>(mode));
-        fs::permissions(target, mode);
-        ASSERT_TRUE(saveSafely(target, writing("new")));
-        EXPECT_EQ(fs::status(target).permissions(), mode);
+// A file of personal data is owner-only whatever the umask; a replaced file keeps only the
+// owner's bits the user left it, so a file an older version wrote readable by all turns private.
+TEST_F(SafeFileTest, WritesOwnerOnlyFilesAndKeepsAStricterMode) {
+    struct Case {
+        mode_t umask;
+        std::optional<fs::perms> existing;
+        fs::perms expected;
+    };
+    for (const Case& c : {Case{022, std::nullopt, fs::perms(0600)}, Case{0, std::nullopt, fs::perms(0600)},
+                          Case{0277, std::nullopt, fs::perms(0600)}, Case{022, fs::perms(0644), fs::perms(0600)},
+                          Case{022, fs::perms(0640), fs::perms(0600)}, Case{022, fs::perms(0755), fs::perms(0600)},
+                          Case{022, fs::perms(0600), fs::perms(0600)}, Case{022, fs::perms(0444), fs::perms(0400)},
+                          Case{022, fs::perms(0400), fs::perms(0400)}}) {
+        SCOPED_TRACE(testing::Message() << std::oct << c.umask << " "
+                                        << (c.existing ? static_cast<int>(*c.existing) : -1));
+        fs::remove(target);
+        if (c.existing) {
+            writeFileBytes(target, "old");
+            fs::permissions(target, *c.existing);
+        }
+        const mode_t before = ::umask(c.umask);
+        const bool saved = saveSafely(target, writing("new"));
+        ::umask(before);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(fs::status(target).permissions(), c.expected);
     }
+}
+
+// Replacing a symlink replaces the link itself; the file it points at is never written.
+TEST_F(SafeFileTest, APlantedSymlinkIsReplacedNotFollowed) {
+    const fs::path elsewhere = folder / "elsewhere";
+    writeFileBytes(elsewhere, "theirs");
+    fs::remove(target);
+    fs::create_symlink(elsewhere, target);
+    ASSERT_TRUE(saveSafely(target, writing("new")));
+    EXPECT_FALSE(fs::is_symlink(target));
+    EXPECT_EQ(readFileBytes(target), "new");
+    EXPECT_EQ(readFileBytes(elsewhere), "theirs");
 }
 
 // Permission bits of a folder, restored when the test ends so the folder can be removed.

@@ -170,34 +170,54 @@ TEST_F(Covers, MovingTheFirstCoverChangesThePictureOnTheGeneralTab) {
     EXPECT_NE(after, before);
 }
 
+// What lies in the covers folder under the cover's name, besides the picture loaded for it.
+enum class Planted { Nothing, Text, CopyOfThePicture, LinkToThePicture };
+
 struct OpenCase {
     std::string name;
     const char* soubor;  // empty: the cover's own file
     bool opens;
+    Planted planted = Planted::Nothing;
+    const char* content = "";
 };
 
 class OpeningThePicture : public Covers, public ::testing::WithParamInterface<OpenCase> {};
 
-// Only a plain name inside the covers folder reaches the system's viewer.
-TEST_P(OpeningThePicture, OpensOnlyAFileOfTheCoversFolder) {
+// Only a picture inside the covers folder reaches the system's viewer: a plain name, a
+// regular file, made and named as a JPEG. Whatever else lies there could run.
+TEST_P(OpeningThePicture, OpensOnlyAPictureOfTheCoversFolder) {
+    const OpenCase& c = GetParam();
     const int32_t index = recordWithPicture("Album");
     TNMediaObal& cover = list().record(index).Obaly[0];
-    if (*GetParam().soubor) cover.Soubor = cz(GetParam().soubor);
+    const fs::path own = fileOf(cover);
+    if (*c.soubor) cover.Soubor = cz(c.soubor);
     const fs::path expected = fileOf(cover);
+    if (c.planted == Planted::Text) writeFileBytes(expected, c.content);
+    if (c.planted == Planted::CopyOfThePicture) fs::copy_file(own, expected);
+    if (c.planted == Planted::LinkToThePicture) fs::create_symlink(own, expected);
     edit(1, index, [](TfrmUnidlg& d) {
         showTab(d, "tab15Obaly");
         QTest::mouseClick(child<QLabel>(d, "img15ObalNahled"), Qt::LeftButton);
     });
-    if (GetParam().opens)
+    if (c.opens)
         EXPECT_EQ(platform.openedFiles, std::vector<fs::path>{expected});
     else
         EXPECT_TRUE(platform.openedFiles.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, OpeningThePicture,
-                         ::testing::Values(OpenCase{"OwnFile", "", true}, OpenCase{"WindowsParent", "..\\x.exe", false},
-                                           OpenCase{"AbsolutePath", "/etc/passwd", false},
-                                           OpenCase{"ParentFolder", "../x.jpg", false}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Names, OpeningThePicture,
+    ::testing::Values(OpenCase{"OwnFile", "", true}, OpenCase{"WindowsParent", "..\\x.exe", false},
+                      OpenCase{"AbsolutePath", "/etc/passwd", false}, OpenCase{"ParentFolder", "../x.jpg", false},
+                      OpenCase{"UpperCaseName", "PREDNI.JPEG", true, Planted::CopyOfThePicture},
+                      OpenCase{"DesktopFile", "spust.desktop", false, Planted::Text,
+                               "[Desktop Entry]\nType=Application\nExec=xterm\n"},
+                      OpenCase{"PictureUnderADesktopName", "obal.desktop", false, Planted::CopyOfThePicture},
+                      OpenCase{"ProgramUnderAPictureName", "obal.jpg", false, Planted::Text,
+                               "\x7F"
+                               "ELF\x02\x01"},
+                      OpenCase{"ScriptUnderAPictureName", "obal.jpg", false, Planted::Text, "#!/bin/sh\nrm -rf ~\n"},
+                      OpenCase{"LinkToAPicture", "odkaz.jpg", false, Planted::LinkToThePicture}),
+    CaseName());
 
 }  // namespace

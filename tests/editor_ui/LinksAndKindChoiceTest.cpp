@@ -17,7 +17,7 @@ struct LinkCase {
 class WebLinks : public EditorFixture, public ::testing::WithParamInterface<LinkCase> {};
 
 // The button beside an address: empty, the user is told and the edit focused; else the
-// address opens as typed.
+// address opens as typed, a mail address without any query part.
 TEST_P(WebLinks, OpenTheirAddress) {
     const LinkCase& c = GetParam();
     QWidget* focus = nullptr;
@@ -29,10 +29,13 @@ TEST_P(WebLinks, OpenTheirAddress) {
         focus = focused();
         retype(lineEdit(d, c.edit), QStringLiteral("www.kapela.example.cz/alba"));
         open->click();
+        retype(lineEdit(d, c.edit), QStringLiteral("mailto:fan@kapela.example.cz?attach=/etc/passwd&cc=x@y.cz"));
+        open->click();
     });
     EXPECT_EQ(focus, field);
     EXPECT_EQ(messageTexts(), (std::vector<std::string>{"Adresa www stránek není vyplněna!"}));
-    EXPECT_EQ(platform.openedUrls, (std::vector<std::string>{"www.kapela.example.cz/alba"}));
+    EXPECT_EQ(platform.openedUrls,
+              (std::vector<std::string>{"www.kapela.example.cz/alba", "mailto:fan@kapela.example.cz"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, WebLinks,

@@ -62,9 +62,8 @@ TEST(PreviewTexts, LendReturnCaptionFollowsKindAndState) {
         const char* caption;  // null: the caption stays
     };
     const Case cases[] = {
-        {1, false, "Půjčit audio"}, {2, false, "Půjčit video"}, {3, false, "Půjčit knihu"},
-        {1, true, "Vrátit audio"},  {2, true, "Vrátit video"},  {3, true, "Vrátit knihu"},
-        {0, true, nullptr},         {4, false, nullptr},
+        {1, false, "Půjčit audio"}, {2, false, "Půjčit video"}, {3, false, "Půjčit knihu"}, {1, true, "Vrátit audio"},
+        {2, true, "Vrátit video"},  {3, true, "Vrátit knihu"},  {0, true, nullptr},         {4, false, nullptr},
     };
     for (const Case& c : cases) {
         const TNMediaItem item = record(c.typ, c.lent);
@@ -99,6 +98,23 @@ TEST(WebAddress, ReferrerJoinsTheQuery) {
         {"http://x.org/a.php?id=1", "", "http://x.org/a.php?id=1"},
     };
     for (const Case& c : cases) EXPECT_EQ(withReferrer(c.address, c.referrer), TNString(c.result)) << c.address;
+}
+
+// Whoever wrote the record must not add recipients, text or the user's files to a message.
+TEST(WebAddress, MailGoesOutWithTheAddressAlone) {
+    struct Case {
+        const char* address;
+        const char* opened;
+    };
+    const Case cases[] = {
+        {"mailto:jan@example.cz?attach=/etc/passwd&cc=x@example.org&body=ahoj", "mailto:jan@example.cz"},
+        {"MailTo:jan@example.cz?subject=x", "MailTo:jan@example.cz"},
+        {"  mailto:jan@example.cz#x", "  mailto:jan@example.cz"},
+        {"mailto:jan@example.cz", "mailto:jan@example.cz"},
+        {"http://x.org/a.php?id=1", "http://x.org/a.php?id=1"},
+        {"www.x.org/?mailto:a", "www.x.org/?mailto:a"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(addressToOpen(c.address), TNString(c.opened)) << c.address;
 }
 
 TEST(PreviewTexts, HeightKeepsOneListRowVisible) {

@@ -12,6 +12,7 @@
 #include "online/UpdateDownload.h"
 #include "online/UpdateFiles.h"
 #include "online/UpdateServer.h"
+#include "support/OwnerOnly.h"
 #include "support/TempFolder.h"
 #include "users/Base64.h"
 
@@ -40,12 +41,15 @@ struct UpdateDownloadTest : ::testing::Test {
     ServerChannel channel{client, {server.http.address(), {}}};
 };
 
+// The staged files are the user's alone until they are installed.
 TEST_F(UpdateDownloadTest, AGoodlySignedUpdateLandsEveryFile) {
+    const ScopedUmask umask(022);
     publishTwoFiles();
     const auto manifest = download();
     ASSERT_TRUE(manifest);
     EXPECT_EQ(server.offsetsOf("a.exe"), (std::vector<std::string>{"0", "65536", "131072"}));
     expectNothingOutsideStaging();
+    EXPECT_EQ(notOwnerOnly(program()), std::vector<std::string>{});
     ASSERT_TRUE(updateFiles::install(program(), staging(), *manifest));
     EXPECT_EQ(readFileBytes(program() / "a.exe"), big);
     EXPECT_EQ(readFileBytes(program() / "data" / "b.dat"), "nová data");

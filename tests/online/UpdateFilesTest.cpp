@@ -68,9 +68,13 @@ TEST_F(UpdateFilesTest, InstallsEveryFileAndReplacesTheOldOnes) {
     stage(m.files[0], "nový program");
     stage(m.files[1], "nová data");
     writeFileBytes(program() / "a.exe", "starý program");
+    fs::permissions(program() / "a.exe", fs::perms(0755));
     ASSERT_TRUE(updateFiles::install(program(), staging(), m));
     EXPECT_EQ(readFileBytes(program() / "a.exe"), "nový program");
     EXPECT_EQ(readFileBytes(program() / "data/sub/b.dat"), "nová data");
+    // The program's files stay readable by all, and a program stays executable.
+    EXPECT_EQ(fs::status(program() / "a.exe").permissions(), fs::perms(0755));
+    EXPECT_EQ(fs::status(program() / "data/sub/b.dat").permissions(), fs::perms(0644));
     EXPECT_EQ(folderEntries(program()), (std::vector<std::string>{"a.exe", "data"}));
 }
 

@@ -10,7 +10,9 @@
 #include "backup/ui/BackupPages.h"
 #include "core/Cp1250.h"
 #include "core/PathText.h"
+#include "core/SharedFolders.h"
 #include "core/TNSetupItem.h"
+#include "core/TextHelpers.h"
 #include "core/platform/qt/QtText.h"
 #include "dialogs/ui/PageLayout.h"
 #include "dialogs/ui/TfrmUnidlg.h"
@@ -89,6 +91,12 @@ bool AutomaticCopiesPage::save() {
         platform.showError(cz(folder ? "Zadaná složka neexistuje!"
                                      : "Název složky obsahuje znaky, které program nedokáže uložit.\n"
                                        "Zvolte, prosím, jinou složku."));
+        slozka_->setFocus();
+        return false;
+    }
+    if (!folder->empty() && othersCanWriteInto(toPath(*folder))) {
+        platform.showError(concat({cz("Do zadané složky mohou zapisovat i jiní uživatelé počítače.\n").view(),
+                                   sharedCopyFolderAdvice().view()}));
         slozka_->setFocus();
         return false;
     }

@@ -17,6 +17,7 @@
 #include "editor/ui/FieldGrid.h"
 #include "editor/ui/RecordBindings.h"
 #include "mainwindow/ProgramObjects.h"
+#include "mainwindow/WebAddress.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void ContactPage::openAddress(QLineEdit* edit, const char* caption) {
         bindings_.refuse(edit, cz("Adresa www stránek není vyplněna!"));
         return;
     }
-    context().objects.platform.openUrl(*address);
+    context().objects.platform.openUrl(addressToOpen(*address));
 }
 
 QWidget* ContactPage::makeGeneralTab() {

@@ -187,10 +187,10 @@ void CoversTab::moveCover(int by) {
     listChanged(to);
 }
 
-// Only a plain file name inside the covers folder is opened: the name comes from the file.
+// The name and the folder's content come from outside: only a picture is handed on.
 void CoversTab::openPicture() {
     const TNMediaObal* c = cover();
     if (!c) return;
-    if (const std::optional<std::filesystem::path> file = coverFile(files_.images().folder(), c->Soubor))
+    if (const std::optional<std::filesystem::path> file = viewableCoverFile(files_.images().folder(), c->Soubor))
         parts_.platform.openFile(*file);
 }

@@ -7,6 +7,7 @@
 #include "core/Cp1250.h"
 #include "core/platform/qt/QtText.h"
 #include "editor/NumericFields.h"
+#include "mainwindow/WebAddress.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ QLineEdit* FieldGrid::address(const char* caption, const char* name, const char*
         } else if (address->empty()) {
             bindings.refuse(edit, cz("Adresa www stránek není vyplněna!"));
         } else {
-            platform.openUrl(*address);
+            platform.openUrl(addressToOpen(*address));
         }
     });
     row(caption, box);

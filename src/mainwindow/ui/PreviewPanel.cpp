@@ -10,6 +10,7 @@
 #include "core/Cp1250.h"
 #include "core/platform/qt/QtText.h"
 #include "mainwindow/PreviewTexts.h"
+#include "mainwindow/WebAddress.h"
 #include "mainwindow/ui/CoverImage.h"
 #include "mainwindow/ui/HoverLabel.h"
 #include "mainwindow/ui/KindIcons.h"
@@ -198,8 +199,8 @@ void PreviewPanel::layOut() {
     for (QLabel* caption : captions_) captionWidth = std::max(captionWidth, caption->sizeHint().width());
     const int valueLeft = kTextLeft + captionWidth + 8;
     const int valueWidth = std::max(0, width - kMargin - valueLeft);
-    const QList<QLabel*> values{labelNahledPuvodniNazev_, labelNahledRok_, labelNahledJazyk_, labelNahledZemePuvodu_,
-                                labelNahledWww_, labelNahledPopis_};
+    const QList<QLabel*> values{labelNahledPuvodniNazev_, labelNahledRok_, labelNahledJazyk_,
+                                labelNahledZemePuvodu_,   labelNahledWww_, labelNahledPopis_};
     for (qsizetype i = 0; i < values.size(); ++i) {
         const int top = kFirstRowTop + static_cast<int>(i) * kRowStep;
         captions_[i]->setGeometry(kTextLeft, top, captionWidth, captions_[i]->sizeHint().height());
@@ -211,11 +212,12 @@ void PreviewPanel::layOut() {
     const int linkTop = height - kMargin - labelNahledVidoran_->height();
     labelNahledVidoran_->move(kTextLeft, linkTop);
     const int popisTop = labelNahledPopis_->y();
-    labelNahledPopis_->resize(valueWidth, std::max(labelNahledPopis_->fontMetrics().height(), linkTop - kMargin - popisTop));
+    labelNahledPopis_->resize(valueWidth,
+                              std::max(labelNahledPopis_->fontMetrics().height(), linkTop - kMargin - popisTop));
 }
 
 void PreviewPanel::openHomepage() {
-    if (!homepage_.empty()) platform_.openUrl(homepage_);
+    if (!homepage_.empty()) platform_.openUrl(addressToOpen(homepage_));
 }
 
 void PreviewPanel::openFilmSite() { platform_.openUrl(filmSiteSearchAddress(filmName_, referrer_)); }
