@@ -77,7 +77,7 @@ TEST_F(ImportPageTest, ShowsTheColumnsWithTheirFieldsAndImportsWhatTheUserMapped
     importThroughMenu([&](TfrmUnidlg& dialog) {
         choose(dialog, csv);
         EXPECT_EQ(dialog.findChild<QLabel*>("label40Popis")->text(),
-                  QString::fromUtf8("Tabulka CSV v kódování UTF-8, oddělovač středník, 2 řádků se záznamy."));
+                  QString::fromUtf8("Tabulka CSV v kódování UTF-8, oddělovač středník, 2 řádky se záznamy."));
         auto* columns = dialog.findChild<QTableWidget*>("grid40Sloupce");
         ASSERT_EQ(columns->rowCount(), 5);
         EXPECT_EQ(columns->item(2, 0)->text(), QString::fromUtf8("Režisér"));
@@ -122,8 +122,8 @@ TEST_F(ImportPageTest, RefusedRowsAreListedAndNothingIsAddedUnlessTheUserAgrees)
         clickImport(dialog);
         ASSERT_EQ(platform.messages.size(), 2u);
         EXPECT_EQ(platform.messages[1].text,
-                  "1 řádků nelze uložit:\nřádek 3: Rok vydání: musí být celé číslo od 0 do 9999\n\n"
-                  "Importovat ostatních 1 záznamů?");
+                  "1 řádek nelze uložit:\nřádek 3: Rok vydání: musí být celé číslo od 0 do 9999\n\n"
+                  "Importovat ostatní záznamy (1 záznam)?");
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(importedCount(), 0);
 

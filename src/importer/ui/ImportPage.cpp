@@ -9,6 +9,7 @@
 #include "catalogue/CoversFolder.h"
 #include "catalogue/MediaEnums.h"
 #include "core/Cp1250.h"
+#include "core/CzechPlural.h"
 #include "core/PathText.h"
 #include "core/platform/qt/QtText.h"
 #include "dialogs/ui/PageLayout.h"
@@ -181,10 +182,10 @@ void ImportPage::clearTables() {
 
 void ImportPage::showCsv() {
     const CsvTable& table = *csv_;
-    popis_->setText(QString::fromUtf8("Tabulka CSV v kódování %1, oddělovač %2, %3 řádků se záznamy.")
+    popis_->setText(QString::fromUtf8("Tabulka CSV v kódování %1, oddělovač %2, %3 se záznamy.")
                         .arg(QString::fromUtf8(table.encoding == CsvTable::Encoding::Utf8 ? "UTF-8" : "Windows-1250"))
                         .arg(QString::fromUtf8(table.delimiter == ';' ? "středník" : "čárka"))
-                        .arg(table.rows.size()));
+                        .arg(QString::fromUtf8(countedNoun(static_cast<int64_t>(table.rows.size()), nouns::kRadek))));
     const CsvMapping guessed = guessCsvMapping(table);
     sloupce_->setEnabled(true);
     sloupce_->setRowCount(static_cast<int>(table.header.size()));
@@ -220,11 +221,11 @@ void ImportPage::showCsv() {
 }
 
 void ImportPage::showTellico(const TellicoSummary& summary) {
-    popis_->setText(QString::fromUtf8("Sbírka %1 programu Tellico, %2 položek. Převezmou se názvy, roky, "
+    popis_->setText(QString::fromUtf8("Sbírka %1 programu Tellico, %2. Převezmou se názvy, roky, "
                                       "autoři, žánry, klíčová slova, země, obsazení, délky, hodnocení, "
                                       "poznámky, děj a obaly.")
                         .arg(QString::fromUtf8(kindName(summary.kind)))
-                        .arg(summary.entries));
+                        .arg(QString::fromUtf8(countedNoun(summary.entries, nouns::kPolozka))));
     sloupce_->setEnabled(false);
     typ_->setEnabled(false);
     typ_->setCurrentIndex(summary.kind);
@@ -280,7 +281,7 @@ bool ImportPage::save() {
 
 bool ImportPage::confirmRefusals(const ImportBatch& batch) {
     if (batch.refused().empty()) return true;
-    std::string text = std::to_string(batch.refused().size()) + " řádků nelze uložit:\n";
+    std::string text = countedNoun(static_cast<int64_t>(batch.refused().size()), nouns::kRadek) + " nelze uložit:\n";
     for (size_t i = 0; i < batch.refused().size() && i < kRefusalsListed; ++i)
         text += "řádek " + std::to_string(batch.refused()[i].row) + ": " + batch.refused()[i].reason + "\n";
     if (batch.refused().size() > kRefusalsListed) text += "…\n";
@@ -288,7 +289,7 @@ bool ImportPage::confirmRefusals(const ImportBatch& batch) {
         tell(text + "\nNebyl importován žádný záznam.", "Chyba", Platform::Icon::Error);
         return false;
     }
-    text += "\nImportovat ostatních " + std::to_string(batch.recordCount()) + " záznamů?";
+    text += "\nImportovat ostatní záznamy (" + countedNoun(batch.recordCount(), nouns::kZaznam) + ")?";
     return context().objects.platform.messageBox(cz(text), cz("Import záznamů"), Platform::Buttons::YesNo,
                                                  Platform::Icon::Question) == Platform::kYes;
 }
