@@ -79,7 +79,7 @@ ImportReason ImportedCovers::put(TNMediaObal& cover, std::string_view picture) {
 
 ImportReason ImportedCovers::write(std::string_view picture, const std::vector<uint8_t>& thumbnail, Stored& stored) {
     constexpr std::string_view kNotWritten = "obrázek nelze uložit do složky obalů";
-    if (!makeFolderPath(folder_)) return kNotWritten;
+    if (!makeFolderPath(folder_)) return std::string(kNotWritten);
     std::error_code ec;
     const auto free = freeSpace_(folder_);
     if (!free || *free < picture.size() + limits_.spareBytes) return "na disku se složkou obalů není dost místa";
