@@ -13,7 +13,6 @@
 #include "mainwindow/ProgramObjects.h"
 #include "online/ProxyDetection.h"
 #include "online/ServerAddress.h"
-#include "online/ui/PageRequest.h"
 #include "users/RegistryValues.h"
 
 namespace {
@@ -107,12 +106,11 @@ ProxySettings ProxyPage::pageProxy() const {
 void ProxyPage::testConnection() {
     Platform& platform = context().objects.platform;
     const std::string server = serverAddress::effective(context().objects.setup.getText(serverAddress::kSetting));
-    const ProxySettings proxy = pageProxy();
     bool working = false;
-    if (!runPageRequest(this, u("Ověřuje se spojení se serverem..."), [&](const std::function<bool()>& cancelled) {
-            working = proxyTest(http_, server, proxy, cancelled);
-        }))
-        return;
+    {
+        const BusyCursor busy(platform);
+        working = proxyTest(http_, server, pageProxy());
+    }
     if (working)
         platform.messageBox(cz("Spojení proběhlo úspěšně.\nUložte nastavení proxy serveru a pokračujte v práci."),
                             cz("Úspěšné spojení"), Platform::Buttons::Ok, Platform::Icon::Information);
@@ -125,12 +123,11 @@ void ProxyPage::testConnection() {
 void ProxyPage::detect() {
     ProgramObjects& o = context().objects;
     const std::string server = serverAddress::effective(o.setup.getText(serverAddress::kSetting));
-    const std::optional<FoundProxy> system = proxyFromEnvironment();
     ProxyDetection detection;
-    if (!runPageRequest(this, u("Zjišťuje se nastavení proxy serveru..."), [&](const std::function<bool()>& cancelled) {
-            detection = detectProxy(http_, server, true, system, cancelled);
-        }))
-        return;
+    {
+        const BusyCursor busy(o.platform);
+        detection = detectProxy(http_, server, true, proxyFromEnvironment());
+    }
     storeProxyDetection(o.setup, detection, false);
     if (detection.result == ProxyDetection::Found || detection.result == ProxyDetection::FoundWorking) {
         checkPouzivat_->setChecked(true);

@@ -13,7 +13,6 @@
 #include "mainwindow/ProgramObjects.h"
 #include "online/Recommendation.h"
 #include "online/ServerChannel.h"
-#include "online/ui/PageRequest.h"
 
 namespace {
 
@@ -112,14 +111,12 @@ bool RecommendPage::save() {
     o.setup.setText("EmailDoporucujiciho", from, setupType::Text);
     o.setup.setText("EmailZnameho", to, setupType::ShortText);
     o.setup.setText("TextDoporuceni", *text, setupType::Text);
-    const ServerConnectionSettings settings = ServerConnectionSettings::fromSetup(o.setup);
-    const std::string request = recommendation::request(o.users.installationId(), from, to, *text);
     ReturnCodeAnswer answer;
-    if (!runPageRequest(this, u("Odesílá se doporučení..."), [&](const std::function<bool()>& cancelled) {
-            ServerChannel channel(http_, settings, cancelled);
-            answer = sendWithReturnCode(channel, request);
-        }))
-        return false;
+    {
+        const BusyCursor busy(o.platform);
+        ServerChannel channel(http_, ServerConnectionSettings::fromSetup(o.setup));
+        answer = sendWithReturnCode(channel, recommendation::request(o.users.installationId(), from, to, *text));
+    }
     showReturnCode(o.platform, answer);
     return answer.code == 1;
 }
