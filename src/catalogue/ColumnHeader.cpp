@@ -11,6 +11,8 @@ TNString sectionText(const TNSloupec& column) {
 }
 }  // namespace
 
+TNString columnTitle(const TNSloupec& column) { return column.caption.empty() ? column.hint : column.caption; }
+
 std::vector<HeaderSection> headerSections(const TNSloupce& set) {
     std::vector<HeaderSection> sections;
     for (const TNSloupec& column : set.columns())

@@ -16,6 +16,10 @@ struct HeaderSection {
     friend bool operator==(const HeaderSection&, const HeaderSection&) = default;
 };
 
+// The column's name in words: its caption, or its hint for a column whose header shows no
+// text (the kind's icons). For exports and screen readers.
+TNString columnTitle(const TNSloupec& column);
+
 // One section per visible column, in order.
 std::vector<HeaderSection> headerSections(const TNSloupce& set);
 

@@ -36,6 +36,18 @@ bool fitToWidth(TNSloupce& set, int32_t headerWidth) {
     return true;
 }
 
+bool widenToMinimum(TNSloupce& set, const std::function<int32_t(const TNSloupec&)>& minimumWidth) {
+    bool changed = false;
+    for (TNSloupec& column : set.columns()) {
+        if (!column.visible || !column.resizable) continue;
+        const int32_t minimum = minimumWidth(column);
+        if (column.width >= minimum) continue;
+        column.width = minimum;
+        changed = true;
+    }
+    return changed;
+}
+
 TNString rowHeightSample() { return cz("AÁQqp[]{}()0123456789"); }
 
 int32_t listItemHeight(const TNSloupce& set, int32_t textHeight) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "catalogue/TNSloupce.h"
 #include "core/TNString.h"
@@ -16,6 +17,11 @@ inline constexpr int32_t kMinimumElasticWidth = 20;
 // column, so the same column widens again when the window does. False (nothing changed)
 // when no visible resizable column has a width above 0.
 bool fitToWidth(TNSloupce& set, int32_t headerWidth);
+
+// Widens every visible resizable column narrower than minimumWidth(column) gives, so that a
+// width stored for another font still shows the column's caption and its dates or amounts
+// whole. True when a column changed.
+bool widenToMinimum(TNSloupce& set, const std::function<int32_t(const TNSloupec&)>& minimumWidth);
 
 // The text whose height in the list's font is the line height of the rows.
 TNString rowHeightSample();

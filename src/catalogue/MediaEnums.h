@@ -41,7 +41,7 @@ inline constexpr std::array<std::string_view, 15> kCharacterType = {kNotChosen, 
                                                                     "Jiný typ postavy"};
 
 inline constexpr std::array<std::string_view, 17> kBookType = {
-    kNotChosen,       "Povídkova kniha",  "Román",         "Novela",       "Pohádková kniha",  "Kniha humoru",
+    kNotChosen,       "Povídková kniha",  "Román",         "Novela",       "Pohádková kniha",  "Kniha humoru",
     "Báje a pověsti", "Kniha fotografií", "Odborná kniha", "Encyklopedie", "Jazykový slovník", "Výkladový slovník",
     "Učebnice",       "Zpěvník",          "Časopis",       "Noviny",       "Ostatní"};
 

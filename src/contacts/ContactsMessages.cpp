@@ -5,6 +5,7 @@
 
 #include "contacts/TNKontakty.h"
 #include "core/Cp1250.h"
+#include "core/CzechPlural.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TNString limitTitle() { return cz("Nelze přidat další kontakty"); }
 
 TNString textTooLong(std::string_view name, int32_t capacity) {
     return cz("Položka " + std::string(name) + " je příliš dlouhá!\nDatabáze kontaktů uloží nejvýše " +
-              std::to_string(capacity) + " znaků (konec řádku se počítá za dva), zkraťte prosím text.");
+              countedNoun(capacity, nouns::kZnak) + " (konec řádku se počítá za dva), zkraťte prosím text.");
 }
 
 }  // namespace contactsMessage

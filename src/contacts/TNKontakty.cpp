@@ -29,7 +29,7 @@ void TNKontakty::reset() {
 }
 
 void TNKontakty::addDefaultGroups() {
-    for (const char* name : {"Rodina", "Přátelé", "Kolegové", "Zákaznící", "Konkurenti"}) groups.add(cz(name), {});
+    for (const char* name : {"Rodina", "Přátelé", "Kolegové", "Zákazníci", "Konkurenti"}) groups.add(cz(name), {});
 }
 
 int32_t TNKontakty::add(const TNString& fullName) {

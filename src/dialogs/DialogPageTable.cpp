@@ -86,7 +86,7 @@ std::vector<PageLook> buildTable() {
     t.push_back(std::move(book));
 
     PageLook login =
-        withSave("Login", titles("Přihlášení uživatele", "Přihlašte se do aplikace nebo si vytvořte nový účet"),
+        withSave("Login", titles("Přihlášení uživatele", "Přihlaste se do aplikace nebo si vytvořte nový účet"),
                  button("Přihlásit", "Provede přihlášení do aplikace"));
     login.close = button("Ukončit program", nullptr, 140);
     t.push_back(std::move(login));

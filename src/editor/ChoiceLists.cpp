@@ -12,7 +12,7 @@ constexpr std::array kNormaObrazu{"VYBERTE"sv, "PAL"sv, "SECAM"sv, "Jiný"sv};
 constexpr std::array kFormatObrazu{"VYBERTE"sv, "4:3"sv, "16:9"sv, "16:10"sv, "Jiný"sv};
 constexpr std::array kKvalitaObrazu{"VYBERTE"sv, "100%"sv, "90%"sv, "80%"sv, "70%"sv, "60%"sv,
                                     "50%"sv,     "40%"sv,  "30%"sv, "20%"sv, "10%"sv};
-constexpr std::array kTypKnihy{"VYBERTE"sv,        "Povídkova kniha"sv,  "Román"sv,
+constexpr std::array kTypKnihy{"VYBERTE"sv,        "Povídková kniha"sv,  "Román"sv,
                                "Novela"sv,         "Pohádková kniha"sv,  "Kniha humoru"sv,
                                "Báje a pověsti"sv, "Kniha fotografií"sv, "Odborná kniha"sv,
                                "Encyklopedie"sv,   "Jazykový slovník"sv, "Výkladový slovník"sv,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Cp1250.h"
+#include "core/CzechPlural.h"
 
 namespace {
 
@@ -42,7 +43,4 @@ int32_t overdueLoanCount(const TNMediaPujcky& loans, const Clock& clock) {
 
 TNString overdueSuffix(int32_t days) { return TNString(" +" + std::to_string(days) + " d."); }
 
-TNString overdueLoansText(int32_t count) {
-    const char* noun = count == 1 ? "půjčka" : (count >= 2 && count <= 4 ? "půjčky" : "půjček");
-    return cz("Po termínu vrácení: " + std::to_string(count) + " " + noun);
-}
+TNString overdueLoansText(int32_t count) { return cz("Po termínu vrácení: " + countedNoun(count, nouns::kPujcka)); }

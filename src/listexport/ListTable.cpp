@@ -2,6 +2,7 @@
 
 #include "listexport/CatalogueCells.h"
 
+#include "catalogue/ColumnHeader.h"
 #include "core/Cp1250.h"
 #include "core/SpreadsheetCell.h"
 #include "core/TextHelpers.h"
@@ -13,7 +14,7 @@ std::vector<const TNSloupec*> textColumns(const TNSloupce& set, std::vector<std:
     for (const TNSloupec& column : set.columns()) {
         if (!column.visible || !showsText(column)) continue;
         columns.push_back(&column);
-        header.push_back(cp1250::toUtf8(column.caption));
+        header.push_back(cp1250::toUtf8(columnTitle(column)));
     }
     return columns;
 }

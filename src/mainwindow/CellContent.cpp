@@ -3,6 +3,7 @@
 #include <string>
 
 #include "catalogue/MediaEnums.h"
+#include "core/Cp1250.h"
 #include "lending/LoanOverdue.h"
 #include "mainwindow/ColumnFields.h"
 #include "mainwindow/ListTexts.h"
@@ -37,6 +38,16 @@ CellContent original(int32_t value) {
 CellContent picture(CellContent::Picture kind, int32_t typ = 0) { return {{}, {}, false, kind, typ}; }
 
 }  // namespace
+
+std::string cellWords(const CellContent& cell) {
+    // Nothing chosen shows nothing.
+    if (cell.picture == CellContent::Picture::KindIcon)
+        return cell.kind > 0 ? cp1250::toUtf8(media_enums::enumText(media_enums::kRecordType, cell.kind))
+                             : std::string();
+    std::string text = cp1250::toUtf8(cell.line1);
+    if (!cell.line2.empty()) text += "\n" + cp1250::toUtf8(cell.line2);
+    return text;
+}
 
 CellContent cellContent(const TNSloupec& column, const TNMediaItem& m, const TNMediaPujcky& loans) {
     const auto kind = column.kind();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "catalogue/TNMediaItem.h"
 #include "catalogue/TNSloupec.h"
@@ -22,6 +23,10 @@ struct CellContent {
 
     friend bool operator==(const CellContent&, const CellContent&) = default;
 };
+
+// The cell as words, in UTF-8: the record kind's name for its icon ("VIDEO"), the lines of a
+// two-line cell joined by a line break. Exports and screen readers take this.
+std::string cellWords(const CellContent& cell);
 
 // The cell of that column for the record. A lent record whose loan is not in the list shows
 // as not lent (see repairLoanState); a column the list does not know shows nothing.

@@ -245,7 +245,7 @@ TEST_F(CliTest, CsvHasTheMainListsTextColumnsQuotedPerRfc4180) {
     const CliRun run = runCli(tmp, {"export", "--csv", sampleCatalogue().string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string expected =
-        ",Název/Původní,Interpret,Rok,Orig.,Hodnocení,Půjčeno\r\n"
+        "Typ záznamu,Název/Původní,Interpret,Rok,Orig.,Hodnocení,Půjčeno\r\n"
         "AUDIO,\"Žluťoučký kůň, \"\"ryzák\"\"\nOrig\",A\\B,1999,Originál,80 %,\"Od: 5.3.2009\nDo: 6.4.2009\"\r\n"
         "VIDEO,Film,,,,0 %,NE\r\n"
         "KNIHA,Kniha,,1980,,0 %,NE\r\n";

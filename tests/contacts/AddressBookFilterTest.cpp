@@ -8,7 +8,7 @@
 
 namespace {
 
-// Default groups: 0 Rodina, 1 Přátelé, 2 Kolegové, 3 Zákaznící, 4 Konkurenti.
+// Default groups: 0 Rodina, 1 Přátelé, 2 Kolegové, 3 Zákazníci, 4 Konkurenti.
 class Filter : public ContactsFixture {
 protected:
     Filter() {

@@ -46,7 +46,7 @@ protected:
         EXPECT_EQ(contacts.nextContactId(), 1);
         EXPECT_EQ(contacts.creator, "pelnik-2");
         ASSERT_EQ(contacts.groups.count(), 5);
-        EXPECT_EQ(cp1250::toUtf8(contacts.groups[3].name), "Zákaznící");
+        EXPECT_EQ(cp1250::toUtf8(contacts.groups[3].name), "Zákazníci");
         EXPECT_EQ(contacts.columns.count(), 0);
         EXPECT_EQ(contacts.extensionFlag, 0);
     }

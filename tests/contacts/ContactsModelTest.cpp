@@ -116,7 +116,7 @@ TEST_F(AddressBook, ResetGivesTheDefaultGroupsInOrder) {
     contacts.groups.clear();
     contacts.add("x");
     contacts.reset();
-    const std::vector<std::string> expected = {"Rodina", "Přátelé", "Kolegové", "Zákaznící", "Konkurenti"};
+    const std::vector<std::string> expected = {"Rodina", "Přátelé", "Kolegové", "Zákazníci", "Konkurenti"};
     ASSERT_EQ(contacts.groups.count(), 5);
     for (int32_t i = 0; i < 5; ++i) {
         EXPECT_EQ(cp1250::toUtf8(contacts.groups[i].name), expected[static_cast<size_t>(i)]);

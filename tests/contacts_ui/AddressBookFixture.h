@@ -25,7 +25,7 @@ struct AddressBookFixture : DialogFixture {
     TNKontakty& contacts() { return objects->contacts; }
     std::filesystem::path contactsFile() const { return folder / "kontakty.dat"; }
 
-    // Default groups: 0 Rodina, 1 Přátelé, 2 Kolegové, 3 Zákaznící, 4 Konkurenti.
+    // Default groups: 0 Rodina, 1 Přátelé, 2 Kolegové, 3 Zákazníci, 4 Konkurenti.
     int32_t add(const char* name, std::vector<int32_t> groups = {}, const char* phone = "") {
         const int32_t at = contacts().add(cz(name));
         contacts()[at].groupIds = std::move(groups);

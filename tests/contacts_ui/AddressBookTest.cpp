@@ -4,6 +4,7 @@
 
 #include "AddressBookFixture.h"
 #include "contacts/ui/ContactRows.h"
+#include "dialogs/ui/OwnerDrawnRows.h"
 
 namespace {
 
@@ -27,6 +28,20 @@ QListWidget* contactList(const QWidget& page) { return child<QListWidget>(page, 
 QListWidget* groupList(const QWidget& page) { return child<QListWidget>(page, "chlist30Skupiny"); }
 QComboBox* groupCombo(const QWidget& page) { return child<QComboBox>(page, "combo30Skupiny"); }
 
+// The rows the list paints as chosen.
+std::vector<int> paintedRows(QListWidget* list) {
+    std::vector<int> rows;
+    for (int row = 0; row < list->count(); ++row) {
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.widget = list;
+        const QModelIndex index = list->model()->index(row, 0);
+        if (list->selectionModel()->isSelected(index)) option.state |= QStyle::State_Selected;
+        if (owner_drawn::coloursOf(option, index).back != Qt::white) rows.push_back(row);
+    }
+    return rows;
+}
+
 TEST_F(AddressBook, OpensWithEveryGroupAndNoContactChosen) {
     contacts().selectedContact = 2;
     const bool ok = openBook([](TfrmUnidlg& dialog) {
@@ -43,6 +58,7 @@ TEST_F(AddressBook, OpensWithEveryGroupAndNoContactChosen) {
                   (Names{"Adam Kratochvíl", "Bára Šimková", "Cyril Dvořák", "Dana Procházková"}));
         EXPECT_EQ(contactList(dialog)->item(0)->data(contact_rows::kPhoneRole).toString().toStdString(), "603 111 222");
         EXPECT_TRUE(contactList(dialog)->selectedItems().isEmpty());
+        EXPECT_EQ(paintedRows(contactList(dialog)), std::vector<int>{});
         EXPECT_FALSE(dialog.btnUlozit()->isEnabled());
         EXPECT_EQ(dialog.btnUlozit()->text().toStdString(), "OK");
         EXPECT_FALSE(child<QPushButton>(dialog, "btn30Upravit")->isEnabled());
@@ -105,6 +121,30 @@ TEST_F(AddressBook, UnderAFilterTheFirstRowEditsExactlyThatContact) {
         EXPECT_EQ(host.openCount(), 1);
     });
     EXPECT_EQ(edited, "Cyril Dvořák");
+}
+
+// Whatever the keys and clicks did, the row painted as chosen is the one OK takes.
+TEST_F(AddressBook, ThePaintedChoiceIsTheChoiceTheButtonsFollow) {
+    openBook([&](TfrmUnidlg& dialog) {
+        QListWidget* list = contactList(dialog);
+        const auto agree = [&](const char* step) {
+            const std::vector<int> painted = paintedRows(list);
+            EXPECT_EQ(dialog.btnUlozit()->isEnabled(), !painted.empty()) << step;
+            EXPECT_EQ(child<QPushButton>(dialog, "btn30Upravit")->isEnabled(), !painted.empty()) << step;
+            if (painted.size() == 1) EXPECT_EQ(contacts().selectedContact, painted[0]) << step;
+        };
+        agree("opened");
+        QTest::keyClick(list, Qt::Key_Down);
+        agree("down");
+        QTest::keyClick(list, Qt::Key_Down);
+        agree("down again");
+        clickRow(list, 1, Qt::LeftButton);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list->visualItemRect(list->item(1)).center());
+        agree("control-click on the chosen row");
+        QTest::keyClick(list, Qt::Key_Tab);
+        agree("focus left");
+    });
 }
 
 TEST_F(AddressBook, EnterHandsTheChosenContactToTheOpener) {

@@ -37,7 +37,7 @@ TEST_F(GroupsPage, RenamingShowsAsTypedAndSavingWritesTheFile) {
         page.btnUlozitClick();
     });
     ASSERT_TRUE(saved);
-    EXPECT_EQ(groupNames(), (Names{"Rodina", "Kamarádi", "Kolegové", "Zákaznící", "Konkurenti"}));
+    EXPECT_EQ(groupNames(), (Names{"Rodina", "Kamarádi", "Kolegové", "Zákazníci", "Konkurenti"}));
     EXPECT_EQ(cp1250::toUtf8(contacts().groups[1].description), "ze školy");
     EXPECT_TRUE(std::filesystem::exists(contactsFile()));
     EXPECT_FALSE(contacts().modified);
@@ -50,7 +50,7 @@ TEST_F(GroupsPage, ClosingDropsTheChanges) {
         retype(lineEdit(page, "edit8Nazev"), QStringLiteral("Jiné"));
         page.btnZavritClick();
     });
-    EXPECT_EQ(groupNames(), (Names{"Rodina", "Přátelé", "Kolegové", "Zákaznící", "Konkurenti"}));
+    EXPECT_EQ(groupNames(), (Names{"Rodina", "Přátelé", "Kolegové", "Zákazníci", "Konkurenti"}));
     EXPECT_FALSE(std::filesystem::exists(contactsFile()));
 }
 
@@ -63,14 +63,14 @@ TEST_F(GroupsPage, MovingFollowsTheSelectionWithinTheEnds) {
         EXPECT_TRUE(down->isEnabled());
         click(page, "btn8Dolu");
         EXPECT_EQ(list->currentRow(), 1);
-        EXPECT_EQ(rowTexts(list), (Names{"Přátelé", "Rodina", "Kolegové", "Zákaznící", "Konkurenti"}));
+        EXPECT_EQ(rowTexts(list), (Names{"Přátelé", "Rodina", "Kolegové", "Zákazníci", "Konkurenti"}));
         list->setCurrentRow(4);
         EXPECT_FALSE(down->isEnabled());
         click(page, "btn8Nahoru");
         EXPECT_EQ(list->currentRow(), 3);
         page.btnUlozitClick();
     });
-    EXPECT_EQ(groupNames(), (Names{"Přátelé", "Rodina", "Kolegové", "Konkurenti", "Zákaznící"}));
+    EXPECT_EQ(groupNames(), (Names{"Přátelé", "Rodina", "Kolegové", "Konkurenti", "Zákazníci"}));
 }
 
 // The contacts of a deleted group come back under the next new group, which takes its id.

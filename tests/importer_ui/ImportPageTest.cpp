@@ -89,7 +89,7 @@ TEST_F(ImportPageTest, ShowsTheColumnsWithTheirFieldsAndImportsWhatTheUserMapped
     importThroughMenu([&](TfrmUnidlg& dialog) {
         choose(dialog, csv);
         EXPECT_EQ(dialog.findChild<QLabel*>("label40Popis")->text(),
-                  QString::fromUtf8("Tabulka CSV v kódování UTF-8, oddělovač středník, 2 řádků se záznamy."));
+                  QString::fromUtf8("Tabulka CSV v kódování UTF-8, oddělovač středník, 2 řádky se záznamy."));
         auto* columns = dialog.findChild<QTableWidget*>("grid40Sloupce");
         ASSERT_EQ(columns->rowCount(), 5);
         EXPECT_EQ(columns->item(2, 0)->text(), QString::fromUtf8("Režisér"));
@@ -134,8 +134,8 @@ TEST_F(ImportPageTest, RefusedRowsAreListedAndNothingIsAddedUnlessTheUserAgrees)
         clickImport(dialog);
         ASSERT_EQ(platform.messages.size(), 2u);
         EXPECT_EQ(platform.messages[1].text,
-                  "1 řádků nelze uložit:\nřádek 3: Rok vydání: musí být celé číslo od 0 do 9999\n\n"
-                  "Importovat ostatních 1 záznamů?");
+                  "1 řádek nelze uložit:\nřádek 3: Rok vydání: musí být celé číslo od 0 do 9999\n\n"
+                  "Importovat ostatní záznamy (1 záznam)?");
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(importedCount(), 0);
 
@@ -169,7 +169,7 @@ TEST_F(ImportPageTest, ManyColumnsOfferOnlyTheFirstAndTheGuessedOnesForMapping) 
         EXPECT_LT(chooseWhileTimed(dialog, csv), 200);
         EXPECT_TRUE(platform.messages.empty());
         EXPECT_EQ(dialog.findChild<QLabel*>("label40Popis")->text(),
-                  QString::fromUtf8("Tabulka CSV v kódování UTF-8, oddělovač čárka, 1 řádků se záznamy. Soubor má 3000 "
+                  QString::fromUtf8("Tabulka CSV v kódování UTF-8, oddělovač čárka, 1 řádek se záznamy. Soubor má 3000 "
                                     "sloupců; nabízí se jich 101, ostatní se nepřevedou."));
         auto* columns = dialog.findChild<QTableWidget*>("grid40Sloupce");
         ASSERT_EQ(columns->rowCount(), 101);

@@ -1,5 +1,6 @@
 #include "lending_ui/LendingFixture.h"
 #include "support/CaseName.h"
+#include "support/KeepPicture.h"
 
 namespace {
 
@@ -172,6 +173,30 @@ INSTANTIATE_TEST_SUITE_P(
                     "text databáze neumí uložit, opravte jej prosím.",
                     "memo21Poznamka"}),
     CaseName());
+
+// Nothing runs into its neighbour, and ticking "Vráceno" (which shows the morale) moves no control.
+TEST_F(LoanPage, TheLayoutKeepsItsPlaceAndItsRoom) {
+    const int32_t record = add(2, "Pelíšky");
+    openActive("Pujcka", record, -1, [&](TfrmUnidlg& d) {
+        const auto placeOf = [&d](const char* name) {
+            QWidget* w = child<QWidget>(d, name);
+            return QRect(w->mapTo(&d, QPoint(0, 0)), w->size());
+        };
+        QWidget* payAll = child<QPushButton>(d, "btn21SplacenoVse");
+        for (const QLabel* label : child<QWidget>(d, "edit21SplacenoHalere")->parentWidget()->findChildren<QLabel*>())
+            if (label->text() == QString::fromUtf8("Kč"))
+                EXPECT_GE(payAll->mapTo(&d, QPoint(0, 0)).x() - label->mapTo(&d, QPoint(label->width(), 0)).x(), 6);
+        const char* controls[] = {"date21PujcenoDne", "date21MaVratitDne", "edit21Pujcovne", "edit21Nazev",
+                                  "check21Vraceno"};
+        std::vector<QRect> before;
+        for (const char* name : controls) before.push_back(placeOf(name));
+        keepPicture(d, "Pujcka");
+        QTest::mouseClick(child<QCheckBox>(d, "check21Vraceno"), Qt::LeftButton, {}, QPoint(8, 8));
+        ASSERT_TRUE(shown(d, "label21PujcovniMoralkaNadpis"));
+        for (size_t i = 0; i < std::size(controls); ++i) EXPECT_EQ(placeOf(controls[i]), before[i]) << controls[i];
+        keepPicture(d, "Pujcka-vraceno");
+    });
+}
 
 TEST_F(LoanPage, NameEmptiedIsPutBackFromTheRecord) {
     const int32_t record = add(1, "Původní");

@@ -3,6 +3,8 @@
 #include "lending/LoanOverdue.h"
 #include "lending/ui/LoansOverviewPage.h"
 #include "lending_ui/LendingFixture.h"
+#include "mainwindow/ui/ListCellText.h"
+#include "support/KeepPicture.h"
 
 namespace {
 
@@ -138,6 +140,37 @@ TEST_F(Overview, EnterEditsTheCurrentLoanAndAReturnEndsTheRecordsLending) {
     EXPECT_TRUE(loans()[0].returned);
     EXPECT_FALSE(list().record(0).Pujceno);
     EXPECT_TRUE(list().record(1).Pujceno);
+}
+
+// The columns' default widths were drawn for another font: at this one, and a larger one, the
+// captions and the dates show whole, the due date with its overdue mark.
+TEST_F(Overview, DefaultWidthsShowWholeDatesWithTheOverdueMark) {
+    lend(add(2, "Pelíšky"), today().addDays(-20), today().addDays(-5), "Jan Novák");
+    const QFont original = QApplication::font();
+    for (const double points : {original.pointSizeF(), original.pointSizeF() * 1.5}) {
+        QFont font = original;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        openActive("Pujcky", 0, 0, [&](TfrmUnidlg& d) {
+            QHeaderView* header = page(d).header();
+            const QStringList captions = headerCaptions(d);
+            const int due = static_cast<int>(captions.indexOf(QString::fromUtf8("Má vrátit")));
+            ASSERT_GE(due, 0);
+            const QFontMetrics cells(page(d).list()->font());
+            const QString dueText = QString::fromUtf8("10.12.2026 +5 d.");
+            EXPECT_LE(cellWidthFor(cells, dueText), header->sectionSize(due)) << points << " pt";
+            EXPECT_LE(cellWidthFor(cells, QStringLiteral("25.11.2026")), header->sectionSize(due - 1)) << points;
+            const QFontMetrics captionFont(header->font());
+            for (int s = 0; s < header->count(); ++s)
+                EXPECT_LT(captionFont.horizontalAdvance(captions[s]), header->sectionSize(s))
+                    << points << " pt: " << captions[s].toStdString();
+            EXPECT_EQ(page(d).list()->model()->index(0, 0).data(Qt::AccessibleTextRole).toString(),
+                      QString::fromUtf8("Typ média: VIDEO, Název: Pelíšky, Půjčeno dne: 25.11.2026, "
+                                        "Má vrátit: 10.12.2026 +5 d., Půjčovné: 0,00 Kč, Celé jméno: Jan Novák"));
+            keepPicture(d, points == original.pointSizeF() ? "Pujcky" : "Pujcky-large");
+        });
+    }
+    QApplication::setFont(original);
 }
 
 }  // namespace

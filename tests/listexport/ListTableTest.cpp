@@ -36,7 +36,7 @@ TEST_F(ListTableTest, ATabGivesItsRowsInItsOrderWithTheVisibleTextColumns) {
     view.rows = {{3, 2, 0}, {1, 0, 0}};
     const ListTable table = catalogueTable(doc, columns, view, "Databáze");
     EXPECT_EQ(table.header,
-              (std::vector<std::string>{"", "Název", "Interpret", "Rok", "Orig.", "Hodnocení", "Půjčeno"}));
+              (std::vector<std::string>{"Typ záznamu", "Název", "Interpret", "Rok", "Orig.", "Hodnocení", "Půjčeno"}));
     ASSERT_EQ(table.rows.size(), 2u);
     EXPECT_EQ(table.rows[0][0], "VIDEO");
     EXPECT_EQ(table.rows[0][1], "Kolja");

@@ -69,7 +69,7 @@ TEST_F(ListOutputTest, ExportWritesTheTabAsHtmlCsvOrPdf) {
     EXPECT_NE(html.find(first), std::string::npos);
 
     const std::string csv = exportTo("seznam.csv");
-    EXPECT_TRUE(csv.starts_with(",Název/Původní,Interpret,Rok,Orig.,Hodnocení,Půjčeno\r\n")) << csv;
+    EXPECT_TRUE(csv.starts_with("Typ záznamu,Název/Původní,Interpret,Rok,Orig.,Hodnocení,Půjčeno\r\n")) << csv;
     EXPECT_NE(csv.find(first), std::string::npos);
 
     EXPECT_TRUE(exportTo("seznam.pdf").starts_with("%PDF"));

@@ -8,6 +8,7 @@
 #include "catalogue/JpegCodec.h"
 #include "mainwindow/ui/CatalogueListDelegate.h"
 #include "mainwindow/ui/KindIcons.h"
+#include "mainwindow/ui/ListCellText.h"
 
 namespace {
 
@@ -123,6 +124,30 @@ TEST_F(Painting, ModelKeepsItsContract) {
     EXPECT_EQ(rows(), 2);
     panel->nextTab();
     EXPECT_EQ(rows(), 0);
+}
+
+// A stored width made for another font widens to what the loan state needs: the overdue mark
+// shows at the default widths, in the usual font and a larger one.
+TEST_F(Painting, TheLoanStateShowsWholeWithItsOverdueMark) {
+    TNMediaItem& lent = doc.list.record(0);
+    TNMediaPujcka& loan = doc.loans[doc.loans.add()];
+    loan.lentOn = {20, 2, 2026};
+    loan.due = {28, 2, 2026};
+    lent.Pujceno = true;
+    lent.IDPujcky = loan.id;
+    const QFont original = QApplication::font();
+    for (const double points : {original.pointSizeF(), original.pointSizeF() * 1.5}) {
+        QFont font = original;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        open();
+        const int lentSection = section("slPujceno");
+        ASSERT_EQ(cell(0, lentSection), QString::fromUtf8("Od: 20.2.2026\nDo: 28.2.2026 +5 d."));
+        const QFontMetrics metrics(list().font());
+        for (const QString& line : cell(0, lentSection).split(QLatin1Char('\n')))
+            EXPECT_LE(cellWidthFor(metrics, line), list().header()->sectionSize(lentSection)) << points << " pt";
+    }
+    QApplication::setFont(original);
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QPlainTextEdit>
-#include <cstdlib>
 #include <map>
 #include <string>
 
 #include "editor_ui/EditorFixture.h"
 #include "online/CurlHttpClient.h"
 #include "online/ui/OnlinePages.h"
+#include "support/KeepPicture.h"
 #include "support/LoopbackServer.h"
 
 // The record editor and the online pages against a server on 127.0.0.1 that answers each
@@ -40,12 +40,6 @@ struct OnlinePagesFixture : EditorFixture {
         for (const auto& seen : server.seen())
             if (seen.path == kAppPath + script) targets.push_back(seen.target.substr(std::string(kAppPath).size()));
         return targets;
-    }
-
-    // With LUMIDEX_SCREENSHOTS set, the dialog is saved there as a picture for a person to look at.
-    static void keepPicture(QWidget& dialog, const char* name) {
-        if (const char* folder = std::getenv("LUMIDEX_SCREENSHOTS"))
-            dialog.grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
     }
 
     std::map<std::string, std::string> bodies;  // read by the server thread while the test waits

@@ -1,8 +1,15 @@
+#include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QtTest/QTest>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 
 #include "dialogs_ui/DialogFixture.h"
 #include "online/CurlHttpClient.h"
@@ -129,6 +136,52 @@ TEST_F(ProxyPageTest, DetectionFillsTheFoundProxyWithoutStoringIt) {
               "Nastavení proxy serveru nebylo nalezeno.\nProxy server pravděpodobně není potřeba nastavovat.");
     EXPECT_FALSE(objects->setup.getFlag("Proxy_Pouzivat"));
     EXPECT_EQ(objects->setup.getText("Docasne_Proxy_Host").view(), "127.0.0.1");
+}
+
+// A server that takes the request and never answers: the window keeps turning while the check
+// waits, and "Zrušit" ends the check at once.
+TEST_F(ProxyPageTest, ACheckOfASilentServerLeavesTheWindowAliveAndCancels) {
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool released = false;
+    server.setHandler([&](const httplib::Request&, httplib::Response&) {
+        std::unique_lock lock(mutex);
+        wake.wait(lock, [&] { return released; });
+    });
+    // The server's thread is let go on every path, or the fixture could not stop it.
+    const auto release = qScopeGuard([&] {
+        {
+            const std::lock_guard lock(mutex);
+            released = true;
+        }
+        wake.notify_all();
+    });
+    QElapsedTimer stopwatch;
+    qint64 tickedAt = -1, cancelledAt = -1, endedAt = -1;
+    bool busyShown = false;
+    whenDialogShows([&](TfrmUnidlg& d) {
+        QTimer::singleShot(0, &d, [&] { tickedAt = stopwatch.elapsed(); });
+        QTimer::singleShot(400, &d, [&] {
+            auto* busy = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            busyShown = busy && busy->objectName() == "dlgPozadavek";
+            if (!busy) return;
+            auto* cancel = busy->findChild<QPushButton*>();
+            EXPECT_EQ(cancel->text(), QString::fromUtf8("Zrušit"));
+            cancelledAt = stopwatch.elapsed();
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+        stopwatch.start();
+        QTest::mouseClick(child<QPushButton>(d, "btn24Overit"), Qt::LeftButton);
+        endedAt = stopwatch.elapsed();
+    });
+    open("Proxy");
+    EXPECT_TRUE(busyShown);
+    EXPECT_GE(tickedAt, 0);
+    EXPECT_LT(tickedAt, 200) << "the event loop stood still";
+    ASSERT_GE(cancelledAt, 0);
+    EXPECT_LT(endedAt - cancelledAt, 1000);
+    EXPECT_EQ(server.seen().size(), 1u);
+    EXPECT_TRUE(platform.messages.empty()) << "a cancelled check tells nothing";
 }
 
 }  // namespace

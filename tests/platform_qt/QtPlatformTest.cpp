@@ -109,3 +109,18 @@ TEST(QtPlatform, MessageBoxButtonsAndTheirAnswers) {
         EXPECT_EQ(answer, c.answer) << texts.join(u',').toStdString() << " key " << c.key;
     }
 }
+
+// The offscreen platform has no program for any address, as a machine without a browser.
+TEST(QtPlatform, AnAddressNoProgramOpensIsToldInCzech) {
+    QtPlatform platform;
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        box->done(0);
+    });
+    EXPECT_FALSE(platform.openUrl("https://www.example.org/"));
+    EXPECT_EQ(shown, QString::fromUtf8("Adresu \"https://www.example.org/\" se nepodařilo otevřít.\nV počítači není "
+                                       "nastaven webový prohlížeč, který by stránku zobrazil."));
+}

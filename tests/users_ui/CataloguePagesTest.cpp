@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "support/KeepPicture.h"
 #include "users_ui/AccountPagesFixture.h"
 
 namespace {
@@ -78,6 +79,38 @@ TEST_F(CataloguePages, SettingAndClearingThePassword) {
     EXPECT_EQ(platform.messages.back().caption, "Vymazání hesla");
     EXPECT_TRUE(list().passwordVerifier.empty());
     EXPECT_TRUE(passwordIs(""));
+}
+
+}  // namespace
+
+namespace {
+
+// The prompt's paragraphs wrap, and the path it fills in when it shows may wrap too: each
+// label is as tall as its text needs at its width, in the application's font and a larger one.
+TEST_F(CataloguePages, ThePasswordPromptGivesItsTextsTheHeightTheyNeed) {
+    const QFont original = QApplication::font();
+    for (const double points : {original.pointSizeF(), original.pointSizeF() * 1.6}) {
+        QFont font = original;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        objects->document.passwordWanted = CatalogueDocument::PasswordWanted{
+            cz("/home/jan/Dokumenty/Sbírky a katalogy/Hudba, filmy a knihy z dlouhých let sbírání/sbirka.dtb"),
+            true,
+            {},
+            {}};
+        int labels = 0;
+        openWith("ZadatHesloDatabaze", 0, 0, [&](TfrmUnidlg& dialog) {
+            for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+                if (!label->wordWrap() || !label->isVisible()) continue;
+                ++labels;
+                EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+                    << points << " pt: " << label->text().toStdString();
+            }
+            keepPicture(dialog, points == original.pointSizeF() ? "ZadatHesloDatabaze" : "ZadatHesloDatabaze-large");
+        });
+        EXPECT_EQ(labels, 2) << points;
+    }
+    QApplication::setFont(original);
 }
 
 }  // namespace

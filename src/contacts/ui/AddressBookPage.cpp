@@ -50,6 +50,7 @@ QWidget* AddressBookPage::makeGroupColumn() {
     layout->addWidget(groupsHeader_);
     groups_ = new contact_rows::GroupCheckList(column);
     groups_->setObjectName("chlist30Skupiny");
+    groups_->setAccessibleName(utf8("Zobrazené skupiny"));
     layout->addWidget(groups_, 1);
     auto* buttons = new QHBoxLayout;
     QPushButton* edit = button(column, "Upravit", "btn30UpravitSkupiny");
@@ -85,6 +86,7 @@ QWidget* AddressBookPage::makeContactColumn() {
 
     list_ = new QListWidget(column);
     list_->setObjectName("list30Kontakty");
+    list_->setAccessibleName(utf8("Kontakty"));
     list_->setItemDelegate(new contact_rows::ContactRowDelegate(*list_));
     list_->setUniformItemSizes(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -92,6 +94,7 @@ QWidget* AddressBookPage::makeContactColumn() {
     list_->setContextMenuPolicy(Qt::CustomContextMenu);
     list_->installEventFilter(this);
     list_->viewport()->installEventFilter(this);
+    connect(list_, &QListWidget::currentRowChanged, this, [this] { showSelection(); });
     layout->addWidget(list_, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -217,14 +220,22 @@ void AddressBookPage::selectRow(int row) {
 
 void AddressBookPage::showSelection() {
     TNKontakty& contacts = contacts_page::contactsOf(context());
-    const QList<QListWidgetItem*> selected = list_->selectedItems();
-    contacts.selectedContact = selected.isEmpty() ? -1 : shown_.position(list_->row(selected.first()));
+    // The current row is what the list paints as chosen (the view makes the first row current when
+    // it takes the focus), so it is what the buttons follow too.
+    const int row = list_->currentRow();
+    contacts.selectedContact = row < 0 ? -1 : shown_.position(row);
     const bool chosen = contacts.selected() != nullptr;
     for (QAction* action : {choose_, editAction_, deleteAction_}) action->setEnabled(chosen);
     for (QPushButton* b : {edit_, delete_, context().dialog.btnUlozit()}) b->setEnabled(chosen);
 }
 
 bool AddressBookPage::eventFilter(QObject* watched, QEvent* event) {
+    // Taking the focus, a view makes its first row current, and so painted as chosen; the book
+    // opens with nothing chosen, so the focus alone chooses nothing here.
+    if (watched == list_ && event->type() == QEvent::FocusIn && list_->currentRow() < 0) {
+        list_->viewport()->update();
+        return true;
+    }
     if (watched == list_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

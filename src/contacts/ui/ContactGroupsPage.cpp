@@ -64,7 +64,9 @@ ContactGroupsPage::ContactGroupsPage(PageContext& context)
     auto* columns = new QHBoxLayout(this);
     columns->setContentsMargins(10, 10, 10, 6);
     auto* left = new QVBoxLayout;
-    left->addWidget(new QLabel(utf8("Skupiny:"), this));
+    auto* caption = new QLabel(utf8("Skupiny:"), this);
+    caption->setBuddy(list_);
+    left->addWidget(caption);
     left->addWidget(list_, 1);
     auto* right = new QVBoxLayout;
     auto* boxes = new QFormLayout;

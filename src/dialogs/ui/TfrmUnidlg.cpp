@@ -4,6 +4,7 @@
 
 #include "core/platform/qt/QtText.h"
 #include "dialogs/DialogRules.h"
+#include "dialogs/ui/AccessibleNames.h"
 #include "dialogs/ui/DialogBanner.h"
 #include "dialogs/ui/DialogButtonBar.h"
 #include "dialogs/ui/DialogHost.h"
@@ -52,6 +53,7 @@ bool TfrmUnidlg::AktivujDialog(const PageRegistry& pages, const QRect& mainFrame
     if (!page || !page->prepare()) return false;
     page_ = page.release();
     pageArea_->layout()->addWidget(page_);
+    nameViewsByTheirCaptions(*page_);
     NastavTextovePopupMenu(page_);
 
     chrome_ = chromeOf(*look, page_->titles(*look));
@@ -59,16 +61,28 @@ bool TfrmUnidlg::AktivujDialog(const PageRegistry& pages, const QRect& mainFrame
     NastavNadpis(chrome_.title, chrome_.subtitle, chrome_.bannerAllowed);
     NastavTlacitka(true);
 
+    const QSize size = fitToPage();
+    const auto at = dialog_rules::centredOver({mainFrame.x(), mainFrame.y(), mainFrame.width(), mainFrame.height()},
+                                              size.width(), size.height());
+    move(at.left, at.top);
+    return true;
+}
+
+QSize TfrmUnidlg::fitToPage() {
+    // A page of fixed size takes the height its texts need at its width: texts it fills in when it
+    // shows (a path, a name) and fonts larger than the page was drawn for wrap into more lines.
+    const QLayout* layout = page_->layout();
+    const bool fixed = page_->minimumSize() == page_->maximumSize();
+    if (fixed && layout && layout->hasHeightForWidth()) {
+        const int needed = layout->totalHeightForWidth(page_->minimumWidth());
+        if (needed > page_->minimumHeight()) page_->setFixedHeight(needed);
+    }
     QSize size = page_->sizeHint().expandedTo(page_->minimumSize()).boundedTo(page_->maximumSize());
     if (!banner_->isHidden()) size.rheight() += banner_->height();
     if (!bar_->isHidden()) size.rheight() += bar_->height();
     if (!menuBar_->isHidden()) size.rheight() += menuBar_->sizeHint().height();
     setFixedSize(size);
-
-    const auto at = dialog_rules::centredOver({mainFrame.x(), mainFrame.y(), mainFrame.width(), mainFrame.height()},
-                                              size.width(), size.height());
-    move(at.left, at.top);
-    return true;
+    return size;
 }
 
 void TfrmUnidlg::NastavNadpis(const TNString& title, const TNString& subtitle, bool showBanner) {
@@ -107,6 +121,7 @@ void TfrmUnidlg::showEvent(QShowEvent* event) {
     if (activated_ || !page_) return;
     activated_ = true;
     page_->activate();
+    fitToPage();
 }
 
 void TfrmUnidlg::btnUlozitClick() {

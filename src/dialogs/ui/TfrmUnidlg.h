@@ -52,6 +52,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The dialog's fixed size: the page's, with the banner, the buttons and the menu bar.
+    QSize fitToPage();
     void NastavNadpis(const TNString& title, const TNString& subtitle, bool showBanner);
     void NastavMenu(bool withMenuBar);
     void NastavTlacitka(bool showBar);

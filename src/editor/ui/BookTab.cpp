@@ -14,7 +14,7 @@ QWidget* makeBookTab(EditorParts& parts) {
     l.date("Datum narození:", "date15KnihaDatumNarozeniAutora", partField(&TNMediaKniha::DatumNarozeniAutora));
     l.text("Místo narození:", "edit15KnihaMistoNarozeniAutora", kText, partField(&TNMediaKniha::MistoNarozeniAutora));
     l.text("Překladatel:", "edit15KnihaPrekladatel", kText, partField(&TNMediaKniha::JmenoPrekladatele));
-    l.text("Ilistrátor:", "edit15KnihaIlustrator", kText, partField(&TNMediaKniha::JmenoIlustratora));
+    l.text("Ilustrátor:", "edit15KnihaIlustrator", kText, partField(&TNMediaKniha::JmenoIlustratora));
     l.text("Nakladatelství:", "edit15KnihaNakladatelstvi", kText, partField(&TNMediaKniha::Nakladatelstvi));
     l.address("Www stránky:", "edit15KnihaWwwStrankyNakladatelstvi", ">",
               partField(&TNMediaKniha::WwwStrankyNakladatelstvi));

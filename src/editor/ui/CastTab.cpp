@@ -81,8 +81,8 @@ QWidget* makeCastTab(EditorParts& parts) {
     const EntryListEditor<TNMediaVideoPostavy>::Buttons buttons{
         makeButton(page, "btn15VideoPridatPostavu", "Přidat novou postavu"),
         makeButton(page, "btn15VideoVymazatPostavu", "Vymazat postavu"),
-        makeButton(page, "btn15VideoPostavaVys", "Posunout o rádek výš"),
-        makeButton(page, "btn15VideoPostavaNiz", "Posunout o rádek níž")};
+        makeButton(page, "btn15VideoPostavaVys", "Posunout o řádek výš"),
+        makeButton(page, "btn15VideoPostavaNiz", "Posunout o řádek níž")};
     auto* buttonGrid = new QGridLayout;
     buttonGrid->addWidget(buttons.add, 0, 0);
     buttonGrid->addWidget(buttons.remove, 0, 1);

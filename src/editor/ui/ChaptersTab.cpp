@@ -45,8 +45,8 @@ QWidget* makeChaptersTab(EditorParts& parts) {
     const EntryListEditor<TNMediaKnihaKapitoly>::Buttons buttons{
         makeButton(page, "btn15KnihaPridatKapitolu", "Přidat kapitolu"),
         makeButton(page, "btn15KnihaVymazatKapitolu", "Vymazat kapitolu"),
-        makeButton(page, "btn15KnihaKapitolaVys", "O rádek výš"),
-        makeButton(page, "btn15KnihaKapitolaNiz", "O rádek níž")};
+        makeButton(page, "btn15KnihaKapitolaVys", "O řádek výš"),
+        makeButton(page, "btn15KnihaKapitolaNiz", "O řádek níž")};
     auto* buttonRow = new QHBoxLayout;
     for (QPushButton* b : {buttons.add, buttons.remove, buttons.up, buttons.down}) buttonRow->addWidget(b);
     buttonRow->addStretch(1);

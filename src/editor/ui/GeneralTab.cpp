@@ -59,6 +59,8 @@ GeneralTab::GeneralTab(EditorParts& parts, QPixmap placeholder)
     grid.row("Pořizovací cena:", price);
     grid.captionOf(price)->setBuddy(price->crowns());
     grid.captionOf(rental)->setBuddy(rental->crowns());
+    price->nameParts(QString::fromUtf8("Pořizovací cena"));
+    rental->nameParts(QString::fromUtf8("Půjčovné"));
 
     year_->setParent(fields);
     year_->setObjectName("edit15RokVydani");

@@ -23,6 +23,11 @@ MoneyEdit::MoneyEdit(NumericField crowns, NumericField hellers, Platform& platfo
     row->addStretch(1);
 }
 
+void MoneyEdit::nameParts(const QString& amount) {
+    crowns_->setAccessibleName(amount + QString::fromUtf8(" – koruny"));
+    hellers_->setAccessibleName(amount + QString::fromUtf8(" – haléře"));
+}
+
 void MoneyEdit::bind(RecordBindings& bindings, RecordField<int32_t> field) {
     bindings.custom(
         [this, field](TNMediaItem& r) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 #include "editor/ui/NumericEdit.h"
@@ -12,6 +13,9 @@ public:
 
     // Shows the field and refuses, on saving, an amount the file cannot keep.
     void bind(RecordBindings& bindings, RecordField<int32_t> field);
+
+    // Screen readers hear the two boxes as the amount's crowns and hellers.
+    void nameParts(const QString& amount);
 
     NumericEdit* crowns() const { return crowns_; }
     NumericEdit* hellers() const { return hellers_; }

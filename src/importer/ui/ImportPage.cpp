@@ -9,6 +9,7 @@
 #include "catalogue/CoversFolder.h"
 #include "catalogue/MediaEnums.h"
 #include "core/Cp1250.h"
+#include "core/CzechPlural.h"
 #include "core/PathText.h"
 #include "core/platform/qt/QtText.h"
 #include "dialogs/ui/PageLayout.h"
@@ -238,13 +239,13 @@ void ImportPage::showCsv(const CsvMapping& guessed) {
     for (size_t c = 0; c < table.header.size(); ++c)
         if (c < kShownColumns || guessed.columns[c] != ImportField::Nic) shown.push_back(c);
     QString description =
-        QString::fromUtf8("Tabulka CSV v kódování %1, oddělovač %2, %3 řádků se záznamy.")
+        QString::fromUtf8("Tabulka CSV v kódování %1, oddělovač %2, %3 se záznamy.")
             .arg(QString::fromUtf8(table.encoding == CsvTable::Encoding::Utf8 ? "UTF-8" : "Windows-1250"))
             .arg(QString::fromUtf8(table.delimiter == ';' ? "středník" : "čárka"))
-            .arg(table.rowCount);
+            .arg(QString::fromUtf8(countedNoun(static_cast<int64_t>(table.rowCount), nouns::kRadek)));
     if (shown.size() < table.header.size())
-        description += QString::fromUtf8(" Soubor má %1 sloupců; nabízí se jich %2, ostatní se nepřevedou.")
-                           .arg(table.header.size())
+        description += QString::fromUtf8(" Soubor má %1; nabízí se jich %2, ostatní se nepřevedou.")
+                           .arg(QString::fromUtf8(countedNoun(static_cast<int64_t>(table.header.size()), nouns::kSloupec)))
                            .arg(shown.size());
     popis_->setText(description);
     sloupce_->setEnabled(true);
@@ -281,11 +282,11 @@ void ImportPage::showCsv(const CsvMapping& guessed) {
 }
 
 void ImportPage::showTellico(const TellicoSummary& summary) {
-    popis_->setText(QString::fromUtf8("Sbírka %1 programu Tellico, %2 položek. Převezmou se názvy, roky, "
+    popis_->setText(QString::fromUtf8("Sbírka %1 programu Tellico, %2. Převezmou se názvy, roky, "
                                       "autoři, žánry, klíčová slova, země, obsazení, délky, hodnocení, "
                                       "poznámky, děj a obaly.")
                         .arg(QString::fromUtf8(kindName(summary.kind)))
-                        .arg(summary.entries));
+                        .arg(QString::fromUtf8(countedNoun(summary.entries, nouns::kPolozka))));
     sloupce_->setEnabled(false);
     typ_->setEnabled(false);
     typ_->setCurrentIndex(summary.kind);
@@ -366,7 +367,7 @@ bool ImportPage::importTellicoFile(ImportBatch& batch, std::optional<ImportedCov
 
 bool ImportPage::confirmRefusals(const ImportBatch& batch) {
     if (batch.refused().empty()) return true;
-    std::string text = std::to_string(batch.refused().size()) + " řádků nelze uložit:\n";
+    std::string text = countedNoun(static_cast<int64_t>(batch.refused().size()), nouns::kRadek) + " nelze uložit:\n";
     for (size_t i = 0; i < batch.refused().size() && i < kRefusalsListed; ++i)
         text += "řádek " + std::to_string(batch.refused()[i].row) + ": " + batch.refused()[i].reason + "\n";
     if (batch.refused().size() > kRefusalsListed) text += "…\n";
@@ -374,7 +375,7 @@ bool ImportPage::confirmRefusals(const ImportBatch& batch) {
         tell(text + "\nNebyl importován žádný záznam.", "Chyba", Platform::Icon::Error);
         return false;
     }
-    text += "\nImportovat ostatních " + std::to_string(batch.recordCount()) + " záznamů?";
+    text += "\nImportovat ostatní záznamy (" + countedNoun(batch.recordCount(), nouns::kZaznam) + ")?";
     return context().objects.platform.messageBox(cz(text), cz("Import záznamů"), Platform::Buttons::YesNo,
                                                  Platform::Icon::Question) == Platform::kYes;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/Cp1250.h"
+#include "core/CzechPlural.h"
 #include "core/TextHelpers.h"
 #include "core/platform/qt/QtText.h"
 #include "dialogs/ui/TfrmUnidlg.h"
@@ -68,6 +69,13 @@ KindLook kindLook(int32_t kind) {
     }
 }
 
+// A caption that names its control, for the keyboard and for screen readers.
+QLabel* captionOf(const char* text, QWidget* control) {
+    auto* label = new QLabel(QString::fromUtf8(text), control->parentWidget());
+    label->setBuddy(control);
+    return label;
+}
+
 QLabel* heading(const char* text, QWidget* parent, const char* name = "") {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
     label->setObjectName(name);
@@ -102,8 +110,8 @@ TNString mailtoAddress(std::string_view address) {
 }
 
 TNString noteTooLongText() {
-    return cz("Hodnota položky Poznámka může mít nejvýše " + std::to_string(kNoteBytes) +
-              " znaků (konec řádku se počítá za dva)!\nDelší text databáze neumí uložit, opravte jej prosím.");
+    return cz("Hodnota položky Poznámka může mít nejvýše " + countedNoun(kNoteBytes, nouns::kZnak) +
+              " (konec řádku se počítá za dva)!\nDelší text databáze neumí uložit, opravte jej prosím.");
 }
 
 }  // namespace
@@ -182,12 +190,12 @@ QWidget* LoanPage::makeLoanPart() {
     connect(returned_, &QCheckBox::toggled, this, [this] {
         if (!filling_) refreshState();
     });
-    grid->addWidget(new QLabel(QString::fromUtf8("Půjčeno dne:"), part), 1, 0);
+    grid->addWidget(captionOf("Půjčeno dne:", dates_[0].picker), 1, 0);
     grid->addWidget(dates_[0].picker, 1, 1, Qt::AlignLeft);
-    grid->addWidget(new QLabel(QString::fromUtf8("Má vrátit dne:"), part), 2, 0);
+    grid->addWidget(captionOf("Má vrátit dne:", dates_[1].picker), 2, 0);
     grid->addWidget(dates_[1].picker, 2, 1, Qt::AlignLeft);
     grid->addWidget(returned_, 3, 1);
-    grid->addWidget(new QLabel(QString::fromUtf8("Vráceno dne:"), part), 4, 0);
+    grid->addWidget(captionOf("Vráceno dne:", dates_[2].picker), 4, 0);
     grid->addWidget(dates_[2].picker, 4, 1, Qt::AlignLeft);
 
     fee_ = new MoneyEdit(NumericField::Pujcovne, NumericField::PujcovneHalere, platform, part);
@@ -200,10 +208,13 @@ QWidget* LoanPage::makeLoanPart() {
     payAll->setObjectName("btn21SplacenoVse");
     payAll->setToolTip(QString::fromUtf8("Nastaví položku Splaceno shodně s položkou Půjčovné"));
     connect(payAll, &QPushButton::clicked, this, &LoanPage::payAll);
-    grid->addWidget(new QLabel(QString::fromUtf8("Půjčovné:"), part), 5, 0);
+    grid->addWidget(captionOf("Půjčovné:", fee_->crowns()), 5, 0);
+    fee_->nameParts(QString::fromUtf8("Půjčovné"));
     grid->addWidget(fee_, 5, 1, 1, 2);
-    grid->addWidget(new QLabel(QString::fromUtf8("Splaceno:"), part), 6, 0);
+    grid->addWidget(captionOf("Splaceno:", paid_->crowns()), 6, 0);
+    paid_->nameParts(QString::fromUtf8("Splaceno"));
     auto* paidRow = new QHBoxLayout;
+    paidRow->setSpacing(12);  // "Kč" must not run into the button
     paidRow->addWidget(paid_);
     paidRow->addWidget(payAll);
     paidRow->addStretch(1);
@@ -223,6 +234,12 @@ QWidget* LoanPage::makeLoanPart() {
     morale_ = new QLabel(part);
     morale_->setObjectName("label21PujcovniMoralka");
     morale_->setFont(bold);
+    // The morale shows only for a returned loan; its room is kept, so ticking "Vráceno" moves nothing.
+    for (QWidget* w : {static_cast<QWidget*>(moraleCaption_), static_cast<QWidget*>(morale_)}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
     grid->addWidget(moraleCaption_, 7, 0);
     grid->addWidget(morale_, 7, 1, 1, 2);
     return part;

@@ -2,9 +2,11 @@
 
 #include "catalogue/ColumnHeader.h"
 #include "core/platform/qt/QtText.h"
+#include "lending/LoanOverdue.h"
+#include "lending/ui/LoanCellContent.h"
 
-LoansOverviewModel::LoansOverviewModel(TNMediaPujcky& loans, QObject* parent)
-    : QAbstractTableModel(parent), loans_(loans) {}
+LoansOverviewModel::LoansOverviewModel(TNMediaPujcky& loans, const Clock& clock, QObject* parent)
+    : QAbstractTableModel(parent), loans_(loans), clock_(clock) {}
 
 int LoansOverviewModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 
@@ -13,9 +15,29 @@ int LoansOverviewModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant LoansOverviewModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole) return {};
     const TNMediaPujcka* shown = loan(index.row());
-    return shown ? toQString(shown->name) : QVariant();
+    if (!shown) return {};
+    if (role == Qt::DisplayRole) return toQString(shown->name);
+    if (role == Qt::AccessibleTextRole)
+        return index.column() == 0 ? rowWords(index.row()) : cellWords(index.row(), index.column());
+    return {};
+}
+
+QString LoansOverviewModel::cellWords(int row, int section) const {
+    const TNMediaPujcka* shown = loan(row);
+    const TNSloupec* c = column(section);
+    if (!shown || !c) return {};
+    return QString::fromStdString(::cellWords(loanCellContent(*c, *shown, overdueDays(*shown, clock_))));
+}
+
+QString LoansOverviewModel::rowWords(int row) const {
+    QStringList parts;
+    for (int section = 0; section < columnCount(); ++section) {
+        const QString words = cellWords(row, section);
+        if (words.isEmpty()) continue;
+        parts << toQString(columnTitle(*column(section))) + QStringLiteral(": ") + words;
+    }
+    return parts.join(QStringLiteral(", "));
 }
 
 QVariant LoansOverviewModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "catalogue/TNSloupec.h"
+#include "core/Clock.h"
 #include "lending/TNMediaPujcky.h"
 
 // The rows of the loans overview's view under its visible columns. Nothing is copied: every
@@ -11,11 +12,13 @@
 class LoansOverviewModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit LoansOverviewModel(TNMediaPujcky& loans, QObject* parent = nullptr);
+    LoansOverviewModel(TNMediaPujcky& loans, const Clock& clock, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
-    // Display: the loan's name.
+    // Display: the loan's name, whatever the column (what typing a name finds). A screen reader
+    // gets the cell's own text, and in the first column (the one the list shows) the whole row
+    // with its captions, since the painted columns are no cells of the list.
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
@@ -28,7 +31,11 @@ public:
     const TNMediaPujcka* loan(int row) const { return loans_.loanOfRow(row); }
 
 private:
+    QString cellWords(int row, int section) const;
+    QString rowWords(int row) const;
+
     TNMediaPujcky& loans_;
+    const Clock& clock_;
     std::vector<int32_t> columns_;  // column index of each section
     int rows_ = 0;
 };

@@ -12,6 +12,7 @@
 #include "dialogs/ui/TfrmUnidlg.h"
 #include "lending/LoanOverdue.h"
 #include "mainwindow/ProgramObjects.h"
+#include "mainwindow/ui/ColumnWidths.h"
 
 namespace {
 // More loans than this are sorted with the wait cursor.
@@ -20,7 +21,7 @@ constexpr int32_t kBusyLoanCount = 5000;
 
 LoansOverviewPage::LoansOverviewPage(PageContext& context)
     : DialogPage(context),
-      model_(new LoansOverviewModel(context.objects.document.loans, this)),
+      model_(new LoansOverviewModel(context.objects.document.loans, context.objects.clock, this)),
       header_(new QHeaderView(Qt::Horizontal, this)),
       list_(new LoansListView(this)),
       status_(new QLabel(this)),
@@ -30,6 +31,8 @@ LoansOverviewPage::LoansOverviewPage(PageContext& context)
     delete_->setObjectName("btn17VymazatPujcku");
     header_->setObjectName("header17Pujcky");
     list_->setObjectName("list17Pujcky");
+    list_->setAccessibleName(QString::fromUtf8("Půjčky"));
+    header_->setAccessibleName(QString::fromUtf8("Sloupce půjček"));
     status_->setObjectName("label17Status");
 
     header_->setModel(model_);
@@ -123,6 +126,8 @@ void LoansOverviewPage::showOverview() {
 
 void LoansOverviewPage::buildHeader() {
     buildingHeader_ = true;
+    // Widths come from other fonts too: a column that cannot show its content widens here.
+    widenColumnsToContent(loans().overviewColumns, *header_, list_->font());
     const std::vector<HeaderSection> sections = headerSections(loans().overviewColumns);
     for (int i = 0; i < static_cast<int>(sections.size()) && i < header_->count(); ++i) {
         const HeaderSection& s = sections[static_cast<size_t>(i)];

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "catalogue/ColumnHeader.h"
 #include "core/Cp1250.h"
 #include "dialogs/ui/PageRegistry.h"
 #include "lending/LoanOverdue.h"
@@ -34,17 +35,14 @@ ListTable loansOverview(const TNMediaPujcky& loans, const Clock& clock) {
         const TNSloupec& column = loans.overviewColumns[i];
         if (!column.visible) continue;
         columns.push_back(&column);
-        table.header.push_back(cp1250::toUtf8(column.caption));
+        table.header.push_back(cp1250::toUtf8(columnTitle(column)));
     }
     for (int32_t r = 0; r < loans.view.count(); ++r) {
         const TNMediaPujcka* loan = loans.loanOfRow(r);
         if (!loan) continue;
         std::vector<std::string> cells;
         for (const TNSloupec* column : columns) {
-            const CellContent cell = loanCellContent(*column, *loan, overdueDays(*loan, clock));
-            std::string text = cp1250::toUtf8(cell.line1);
-            if (!cell.line2.empty()) text += "\n" + cp1250::toUtf8(cell.line2);
-            cells.push_back(std::move(text));
+            cells.push_back(cellWords(loanCellContent(*column, *loan, overdueDays(*loan, clock))));
         }
         table.rows.push_back(std::move(cells));
     }

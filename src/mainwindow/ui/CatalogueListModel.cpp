@@ -28,7 +28,7 @@ TNMediaItem* CatalogueListModel::record(int row) const {
 }
 
 QVariant CatalogueListModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole && role != Qt::DecorationRole) return {};
+    if (role != Qt::DisplayRole && role != Qt::DecorationRole && role != Qt::AccessibleTextRole) return {};
     const TNSloupec* c = column(index.column());
     const TNMediaItem* m = record(index.row());
     if (!c || !m) return {};
@@ -36,6 +36,8 @@ QVariant CatalogueListModel::data(const QModelIndex& index, int role) const {
     TNDatumCas today;
     today.setDate(list.clock().now());
     const CellContent cell = shownCellContent(*c, *m, tabs_.document().loans, today);
+    // A screen reader hears the kind's name where the list paints its icon.
+    if (role == Qt::AccessibleTextRole) return QString::fromStdString(cellWords(cell));
     if (role == Qt::DecorationRole)
         return cell.picture == CellContent::Picture::KindIcon && !kindIcon(cell.kind).isNull()
                    ? QVariant(kindIcon(cell.kind))

@@ -9,6 +9,7 @@
 #include "catalogue/ColumnHeader.h"
 #include "catalogue/ColumnLayout.h"
 #include "core/platform/qt/QtText.h"
+#include "mainwindow/ui/ColumnWidths.h"
 
 namespace {
 // Replacing more items than this shows the wait cursor.
@@ -71,6 +72,9 @@ void CatalogueListView::rebuildHeaderAndList() { showTab(tabs_.current()); }
 
 void CatalogueListView::buildHeader() {
     buildingHeader_ = true;
+    // Widths come from other fonts too: a column that cannot show its content widens here.
+    if (widenColumnsToContent(tabs_.preset(), *header(), font()) && isVisible())
+        fitToWidth(tabs_.preset(), contentsRect().width());
     const std::vector<HeaderSection> sections = headerSections(tabs_.preset());
     QHeaderView* h = header();
     for (int i = 0; i < static_cast<int>(sections.size()) && i < h->count(); ++i) {

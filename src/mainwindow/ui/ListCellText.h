@@ -12,3 +12,6 @@
 // The pen is the caller's.
 void drawCellLine(QPainter& painter, const QRect& cell, int top, const QString& text, const QFont& font,
                   const QFontMetrics& metrics, bool alignLeft);
+
+// The narrowest cell that drawCellLine shows `text` in whole.
+int cellWidthFor(const QFontMetrics& metrics, const QString& text);

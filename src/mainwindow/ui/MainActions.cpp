@@ -180,7 +180,7 @@ MainActions::MainActions(QWidget* owner) : menuBar(new QMenuBar(owner)), toolBar
     toolBar->addSeparator();
     QAction* kontaktyButton = toolBar->addAction(style->standardIcon(QStyle::SP_DirHomeIcon),
                                                  QString::fromUtf8("Adresář kontaktů"), adresar, &QAction::trigger);
-    kontaktyButton->setToolTip(QString::fromUtf8("Otevít Adresář kontaktů"));
+    kontaktyButton->setToolTip(QString::fromUtf8("Otevřít Adresář kontaktů"));
     toolBar->addSeparator();
     QAction* help = toolBar->addAction(style->standardIcon(QStyle::SP_MessageBoxQuestion),
                                        QString::fromUtf8("Nápověda"), prirucka, &QAction::trigger);

@@ -4,6 +4,7 @@
 #include "dialogs/ui/TfrmUnidlg.h"
 #include "mainwindow/ProgramObjects.h"
 #include "online/ServerChannel.h"
+#include "online/ui/PageRequest.h"
 
 bool AutoFillService::lookUp(PageContext& context, int32_t kind, const TNString& title, const TNString& originalTitle,
                              const TNString& performer) {
@@ -16,11 +17,14 @@ bool AutoFillService::lookUp(PageContext& context, int32_t kind, const TNString&
     }
     fetched_.description.clear();
     TNWebData answer;
-    {
-        const BusyCursor busy(o.platform);
-        ServerChannel channel(http_, ServerConnectionSettings::fromSetup(o.setup));
-        channel.send(serverRequest::autoFill(o.users.installationId(), kind, title, originalTitle, performer), &answer);
-    }
+    const ServerConnectionSettings settings = ServerConnectionSettings::fromSetup(o.setup);
+    const std::string request =
+        serverRequest::autoFill(o.users.installationId(), kind, title, originalTitle, performer);
+    if (!runPageRequest(&context.dialog, QString::fromUtf8("Hledají se údaje v internetové databázi..."),
+                        [&](const std::function<bool()>& cancelled) {
+                            ServerChannel(http_, settings, cancelled).send(request, &answer);
+                        }))
+        return false;
     TNMediaList& list = o.document.list;
     const AutoFillOutcome outcome =
         readAutoFill(answer, kind, list.kategorie.list, list.keywords.list, o.clock, fetched_);

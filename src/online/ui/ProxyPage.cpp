@@ -13,6 +13,7 @@
 #include "mainwindow/ProgramObjects.h"
 #include "online/ProxyDetection.h"
 #include "online/ServerAddress.h"
+#include "online/ui/PageRequest.h"
 #include "users/RegistryValues.h"
 
 namespace {
@@ -106,11 +107,12 @@ ProxySettings ProxyPage::pageProxy() const {
 void ProxyPage::testConnection() {
     Platform& platform = context().objects.platform;
     const std::string server = serverAddress::effective(context().objects.setup.getText(serverAddress::kSetting));
+    const ProxySettings proxy = pageProxy();
     bool working = false;
-    {
-        const BusyCursor busy(platform);
-        working = proxyTest(http_, server, pageProxy());
-    }
+    if (!runPageRequest(this, u("Ověřuje se spojení se serverem..."), [&](const std::function<bool()>& cancelled) {
+            working = proxyTest(http_, server, proxy, cancelled);
+        }))
+        return;
     if (working)
         platform.messageBox(cz("Spojení proběhlo úspěšně.\nUložte nastavení proxy serveru a pokračujte v práci."),
                             cz("Úspěšné spojení"), Platform::Buttons::Ok, Platform::Icon::Information);
@@ -123,11 +125,12 @@ void ProxyPage::testConnection() {
 void ProxyPage::detect() {
     ProgramObjects& o = context().objects;
     const std::string server = serverAddress::effective(o.setup.getText(serverAddress::kSetting));
+    const std::optional<FoundProxy> system = proxyFromEnvironment();
     ProxyDetection detection;
-    {
-        const BusyCursor busy(o.platform);
-        detection = detectProxy(http_, server, true, proxyFromEnvironment());
-    }
+    if (!runPageRequest(this, u("Zjišťuje se nastavení proxy serveru..."), [&](const std::function<bool()>& cancelled) {
+            detection = detectProxy(http_, server, true, system, cancelled);
+        }))
+        return;
     storeProxyDetection(o.setup, detection, false);
     if (detection.result == ProxyDetection::Found || detection.result == ProxyDetection::FoundWorking) {
         checkPouzivat_->setChecked(true);

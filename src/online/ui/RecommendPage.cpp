@@ -13,6 +13,7 @@
 #include "mainwindow/ProgramObjects.h"
 #include "online/Recommendation.h"
 #include "online/ServerChannel.h"
+#include "online/ui/PageRequest.h"
 
 namespace {
 
@@ -111,12 +112,14 @@ bool RecommendPage::save() {
     o.setup.setText("EmailDoporucujiciho", from, setupType::Text);
     o.setup.setText("EmailZnameho", to, setupType::ShortText);
     o.setup.setText("TextDoporuceni", *text, setupType::Text);
+    const ServerConnectionSettings settings = ServerConnectionSettings::fromSetup(o.setup);
+    const std::string request = recommendation::request(o.users.installationId(), from, to, *text);
     ReturnCodeAnswer answer;
-    {
-        const BusyCursor busy(o.platform);
-        ServerChannel channel(http_, ServerConnectionSettings::fromSetup(o.setup));
-        answer = sendWithReturnCode(channel, recommendation::request(o.users.installationId(), from, to, *text));
-    }
+    if (!runPageRequest(this, u("Odesílá se doporučení..."), [&](const std::function<bool()>& cancelled) {
+            ServerChannel channel(http_, settings, cancelled);
+            answer = sendWithReturnCode(channel, request);
+        }))
+        return false;
     showReturnCode(o.platform, answer);
     return answer.code == 1;
 }

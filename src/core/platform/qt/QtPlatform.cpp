@@ -11,6 +11,7 @@
 
 #include "core/Cp1250.h"
 #include "core/PathText.h"
+#include "core/TextHelpers.h"
 #include "core/platform/qt/FileFilter.h"
 #include "core/platform/qt/OpenableUrl.h"
 #include "core/platform/qt/QtText.h"
@@ -122,9 +123,19 @@ void QtPlatform::setBusy(bool busy) {
     }
 }
 
+// An address no program can open is told in a message; one refused as unsafe is refused quietly.
 bool QtPlatform::openUrl(const TNString& address) {
     const auto url = openableUrl(toQString(address));
-    return url && QDesktopServices::openUrl(*url);
+    if (!url) return false;
+    if (QDesktopServices::openUrl(*url)) return true;
+    const bool mail = url->scheme() == QLatin1String("mailto");
+    showError(concat({cz("Adresu \"").view(), address.view(),
+                      cz(mail ? "\" se nepodařilo otevřít.\nV počítači není nastaven poštovní program, který by "
+                                "zprávu napsal."
+                              : "\" se nepodařilo otevřít.\nV počítači není nastaven webový prohlížeč, který by "
+                                "stránku zobrazil.")
+                          .view()}));
+    return false;
 }
 
 // Only an existing plain file: a folder or a device handed to the desktop could run anything.
