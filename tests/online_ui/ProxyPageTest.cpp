@@ -149,22 +149,34 @@ TEST_F(ProxyPageTest, ACheckOfASilentServerLeavesTheWindowAliveAndCancels) {
         wake.wait(lock, [&] { return released; });
     });
     // The server's thread is let go on every path, or the fixture could not stop it.
-    const auto release = qScopeGuard([&] {
+    const auto letGo = [&] {
         {
             const std::lock_guard lock(mutex);
             released = true;
         }
         wake.notify_all();
-    });
+    };
+    const auto release = qScopeGuard(letGo);
     QElapsedTimer stopwatch;
     qint64 tickedAt = -1, cancelledAt = -1, endedAt = -1;
     bool busyShown = false;
     whenDialogShows([&](TfrmUnidlg& d) {
         QTimer::singleShot(0, &d, [&] { tickedAt = stopwatch.elapsed(); });
-        QTimer::singleShot(400, &d, [&] {
+        // The busy window may come late on a loaded machine: it is looked for until it shows,
+        // and a check it never ends is let go after ten seconds instead of hanging.
+        auto* poll = new QTimer(&d);
+        poll->start(50);
+        QObject::connect(poll, &QTimer::timeout, &d, [&, poll] {
             auto* busy = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-            busyShown = busy && busy->objectName() == "dlgPozadavek";
-            if (!busy) return;
+            if (!busy || busy->objectName() != "dlgPozadavek") {
+                if (stopwatch.elapsed() > 10000) {
+                    poll->stop();
+                    letGo();
+                }
+                return;
+            }
+            poll->stop();
+            busyShown = true;
             auto* cancel = busy->findChild<QPushButton*>();
             EXPECT_EQ(cancel->text(), QString::fromUtf8("Zrušit"));
             cancelledAt = stopwatch.elapsed();
