@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dialogs/ui/DialogPage.h"
 
@@ -24,6 +25,8 @@ public:
     void add(std::string_view page, Factory factory);
     // Null for a name nobody registered.
     const Factory* find(std::string_view page) const;
+    // Every registered name, in alphabetical order.
+    std::vector<std::string> names() const;
 
 private:
     std::map<std::string, Factory, std::less<>> factories_;

@@ -50,6 +50,7 @@ QWidget* OtherTab::makeLoanArea() {
     grid->setHorizontalSpacing(8);
     grid->setColumnStretch(1, 1);
     const auto addRow = [grid](int row, QLabel* caption, QWidget* value) {
+        caption->setBuddy(value);  // names the value for screen readers
         grid->addWidget(caption, row, 0);
         grid->addWidget(value, row, 1, Qt::AlignLeft);
     };

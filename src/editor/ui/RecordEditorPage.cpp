@@ -172,7 +172,7 @@ QWidget* RecordEditorPage::makeTopPanel() {
 void RecordEditorPage::addTab(QWidget* page, const char* name, const char* caption, unsigned kinds) {
     page->setObjectName(name);
     tabs_->addTab(page, QString::fromUtf8(caption));
-    tabKinds_.push_back(kinds);
+    allTabs_.push_back({page, QString::fromUtf8(caption), kinds});
 }
 
 void RecordEditorPage::makeTabs() {
@@ -235,11 +235,9 @@ void RecordEditorPage::showKind() {
     other_->seenLabel()->setText(QString::fromUtf8(texts.seenLabel));
     other_->seen()->setText(QString::fromUtf8(texts.seenCaption));
     const unsigned bit = 1u << kind_;
-    for (int i = 0; i < static_cast<int>(tabKinds_.size()); ++i) {
-        const bool shown = (tabKinds_[static_cast<size_t>(i)] & bit) != 0;
-        tabs_->setTabVisible(i, shown);
-        tabs_->setTabEnabled(i, shown);
-    }
+    tabs_->clear();  // the pages stay the editor's
+    for (const EditorTab& tab : allTabs_)
+        if (tab.kinds & bit) tabs_->addTab(tab.page, tab.caption);
 }
 
 PageTitles RecordEditorPage::titles(const PageLook&) const {

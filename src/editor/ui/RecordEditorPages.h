@@ -84,5 +84,12 @@ private:
     OtherTab* other_ = nullptr;
     std::unique_ptr<CoverFileSession> coverFiles_;
     CoversTab* coversTab_ = nullptr;
-    std::vector<unsigned> tabKinds_;  // per tab, the kinds that show it: bit 1 audio, 2 video, 3 book
+    struct EditorTab {
+        QWidget* page;
+        QString caption;
+        unsigned kinds;  // the kinds that show it: bit 1 audio, 2 video, 3 book
+    };
+    // Every tab of every kind; the tab bar holds only the edited kind's, so that a screen reader
+    // does not offer the others.
+    std::vector<EditorTab> allTabs_;
 };

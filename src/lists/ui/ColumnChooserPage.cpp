@@ -12,6 +12,7 @@
 ColumnChooserPage::ColumnChooserPage(PageContext& context)
     : DialogPage(context), list_(new QListWidget(this)), hint_(new QPlainTextEdit(this)) {
     list_->setObjectName("chlist34Sloupce");
+    list_->setAccessibleName(QString::fromUtf8("Sloupce"));
     hint_->setObjectName("memo34Popis");
     hint_->setReadOnly(true);
     hint_->setFixedHeight(110);
@@ -20,7 +21,9 @@ ColumnChooserPage::ColumnChooserPage(PageContext& context)
 
     auto* controls = new QVBoxLayout;
     controls->setSpacing(4);
-    controls->addWidget(new QLabel(QString::fromUtf8("Popis:"), this));
+    auto* hintCaption = new QLabel(QString::fromUtf8("Popis:"), this);
+    hintCaption->setBuddy(hint_);
+    controls->addWidget(hintCaption);
     controls->addWidget(hint_);
     controls->addSpacing(8);
     controls->addWidget(new QLabel(QString::fromUtf8("Možnosti:"), this));

@@ -16,7 +16,9 @@ QPushButton* button(const char* caption, const char* name, QWidget* parent) {
 void layOut(QWidget* page, const QString& header, QAbstractItemView* list, QLayout* controls) {
     auto* left = new QVBoxLayout;
     left->setSpacing(2);
-    left->addWidget(new QLabel(header, page));
+    auto* caption = new QLabel(header, page);
+    caption->setBuddy(list);
+    left->addWidget(caption);
     left->addWidget(list);
     list->setMinimumSize(230, 300);
 

@@ -21,6 +21,13 @@ constexpr int kNameLength = 64;
 
 QString utf8(const char* text) { return QString::fromUtf8(text); }
 
+// A caption that names its box, for the keyboard and for screen readers.
+QLabel* captionOf(const QString& text, QWidget* box) {
+    auto* label = new QLabel(text, box->parentWidget());
+    label->setBuddy(box);
+    return label;
+}
+
 // The field's name as the editor's messages give it: its caption without the colon.
 std::string fieldName(const char* caption) {
     std::string name(caption);
@@ -54,10 +61,10 @@ ValueListPage::ValueListPage(PageContext& context, const ValueListPageTexts& tex
 
     auto* controls = new QVBoxLayout;
     controls->setSpacing(4);
-    controls->addWidget(new QLabel(utf8(texts.nameLabel), this));
+    controls->addWidget(captionOf(utf8(texts.nameLabel), name_));
     controls->addWidget(name_);
     controls->addSpacing(8);
-    controls->addWidget(new QLabel(utf8(texts.newNameLabel), this));
+    controls->addWidget(captionOf(utf8(texts.newNameLabel), newName_));
     controls->addWidget(newName_);
     controls->addWidget(add);
     controls->addSpacing(8);
