@@ -1,7 +1,3 @@
-#include <QAbstractSpinBox>
-#include <QAccessible>
-#include <QComboBox>
-#include <QTabBar>
 #include <map>
 
 #include "backup/ui/BackupPages.h"
@@ -13,6 +9,7 @@
 #include "lists/ui/ListPages.h"
 #include "online/CurlHttpClient.h"
 #include "online/ui/OnlinePages.h"
+#include "support/UnnamedControls.h"
 #include "users/ui/UserPages.h"
 
 namespace {
@@ -46,30 +43,6 @@ struct EveryPage : EditorFixture {
         if (page == "Narozeniny") return {{0, contact}};
         if (page == "NastaveniUzivatele") return {{0, account}};
         return {{}};
-    }
-
-    // Parts of a compound control take their name from it: the edit of a spin box or a
-    // drop-down; a tab bar's tabs are named by their captions.
-    static bool partOfAnother(const QWidget& w) {
-        return qobject_cast<QAbstractSpinBox*>(w.parentWidget()) || qobject_cast<QComboBox*>(w.parentWidget());
-    }
-
-    static QStringList unnamedControls(const QWidget& root) {
-        QStringList unnamed;
-        for (QWidget* w : root.findChildren<QWidget*>()) {
-            if (!(w->focusPolicy() & Qt::TabFocus) || partOfAnother(*w)) continue;
-            if (auto* bar = qobject_cast<QTabBar*>(w)) {
-                for (int i = 0; i < bar->count(); ++i)
-                    if (bar->tabText(i).isEmpty()) unnamed << bar->objectName() + QStringLiteral(" tab %1").arg(i);
-                continue;
-            }
-            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
-            if (accessible && !accessible->text(QAccessible::Name).trimmed().isEmpty()) continue;
-            const QString name =
-                w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-            unnamed << name + QStringLiteral(" in ") + w->parentWidget()->objectName();
-        }
-        return unnamed;
     }
 
     int32_t record = -1;

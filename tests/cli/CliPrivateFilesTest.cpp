@@ -42,7 +42,9 @@ TEST(CliPrivateFiles, EverythingWrittenIsOwnerOnly) {
     ASSERT_TRUE(fs::exists(out / "obaly_filmy.dtb"));
     EXPECT_FALSE(fs::is_empty(out / "obaly_filmy.dtb"));
     EXPECT_EQ(notOwnerOnly(out), std::vector<std::string>{});
-    if (fs::exists(tmp / "data")) EXPECT_EQ(notOwnerOnly(tmp / "data"), std::vector<std::string>{});
+    if (fs::exists(tmp / "data")) {
+        EXPECT_EQ(notOwnerOnly(tmp / "data"), std::vector<std::string>{});
+    }
 }
 
 }  // namespace

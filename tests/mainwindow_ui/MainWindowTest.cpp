@@ -5,14 +5,14 @@
 #include <QHeaderView>
 #include <QTest>
 
+#include "MainWindowFixture.h"
 #include "core/Cp1250.h"
 #include "core/PathText.h"
 #include "mainwindow/ui/CatalogueListPanel.h"
 #include "mainwindow/ui/PreviewPanel.h"
 #include "mainwindow/ui/Sidebar.h"
 #include "mainwindow/ui/TfrmMain.h"
-#include "MainWindowFixture.h"
-
+#include "support/UnnamedControls.h"
 
 TEST(MainWindow, FirstStartShowsTheExampleRecords) {
     MainWindowFixture f;
@@ -25,6 +25,13 @@ TEST(MainWindow, FirstStartShowsTheExampleRecords) {
     EXPECT_EQ(f.setup().getInt("PocetSpusteni"), 1);
     EXPECT_EQ(f.setup().getText("Homepage").view(), "http://www.lumidex.example.org/produkty/software/lumidex");
     EXPECT_TRUE(f.platform.messages.empty());
+}
+
+TEST(MainWindow, EveryFocusableControlHasAnAccessibleName) {
+    MainWindowFixture f;
+    TfrmMain window(*f.objects);
+    window.show();
+    EXPECT_EQ(unnamedControls(window).join(QStringLiteral(", ")).toStdString(), "");
 }
 
 TEST(MainWindow, ViewCommandsChangeTheirSettings) {

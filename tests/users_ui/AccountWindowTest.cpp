@@ -13,6 +13,7 @@
 #include "document/ui/CataloguePages.h"
 #include "editor_ui/EditorFixture.h"
 #include "mainwindow/ui/TfrmMain.h"
+#include "support/NextDialog.h"
 #include "support/WindowFixture.h"
 #include "users/AccountFolders.h"
 #include "users/UsersTestSupport.h"
@@ -73,28 +74,14 @@ struct AccountWindow : WindowFixture, ::testing::Test {
         window->show();
     }
 
-    // The steps run on the next dialog once it shows (a timer may open it a little later); one
-    // they leave open is then closed without its rules.
+    // The steps run on the next dialog once it shows (a timer may open it a little later), as the
+    // window in front, where focus moves.
     void whenDialogShows(std::function<void(TfrmUnidlg&)> steps) {
-        auto* poll = new QTimer(&timerOwner);
-        auto waited = std::make_shared<int>(0);
-        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, waited, steps = std::move(steps)] {
-            QPointer<TfrmUnidlg> dialog = qobject_cast<TfrmUnidlg*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                if (++*waited > 500) {
-                    poll->deleteLater();
-                    ADD_FAILURE() << "no dialog is showing";
-                }
-                return;
-            }
-            poll->stop();
-            poll->deleteLater();
+        ::whenDialogShows(timerOwner, [this, steps = std::move(steps)](TfrmUnidlg& dialog) {
             ++dialogsShown;
-            dialog->activateWindow();
-            steps(*dialog);
-            if (dialog && dialog->isVisible()) dialog->done(QDialog::Rejected);
+            dialog.activateWindow();
+            steps(dialog);
         });
-        poll->start(10);
     }
     // Lets the window's timers run until the condition holds.
     static bool settle(const std::function<bool()>& done) { return QTest::qWaitFor(done, 5000); }

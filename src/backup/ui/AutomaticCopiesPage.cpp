@@ -59,6 +59,7 @@ AutomaticCopiesPage::AutomaticCopiesPage(PageContext& context)
     pocet_->setObjectName("spin16Pocet");
     pocet_->setRange(0, 9999);
     pocet_->setSpecialValueText(QString::fromUtf8("všechny"));
+    pocet_->setAccessibleName(QString::fromUtf8("Ponechat nejvýše posledních kopií"));
     auto* countRow = new QHBoxLayout;
     countRow->addWidget(new QLabel(QString::fromUtf8("Ponechat nejvýše"), this));
     countRow->addWidget(pocet_);

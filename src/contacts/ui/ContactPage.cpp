@@ -46,6 +46,7 @@ ContactPage::ContactPage(PageContext& context)
       bindings_(context.objects.platform, [this](QWidget* box) { reveal(box); }),
       tabs_(new QTabWidget(this)) {
     tabs_->setObjectName("gKontakt");
+    tabs_->setAccessibleName(utf8("Kontakt"));
     tabs_->addTab(makeGeneralTab(), utf8("Obecné"));
     tabs_->addTab(makeAddressTab(), utf8("Poštovní adresy a ostatní informace"));
     tabs_->addTab(makeNotesTab(), utf8("Poznámky"));
@@ -60,6 +61,8 @@ QLineEdit* ContactPage::text(QWidget* parent, const char* caption, const char* n
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
     edit->setMaxLength(kLineLength);
+    // Some share a row whose caption names them together ("PSČ / Obec").
+    edit->setAccessibleName(QString::fromStdString(fieldName(caption)));
     bindings_.text(edit, field, fieldName(caption), capacity);
     return edit;
 }
@@ -140,9 +143,11 @@ QWidget* ContactPage::makeGroupsColumn(QWidget* parent) {
     auto* column = new QWidget(parent);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(utf8(" Skupiny:"), column));
+    auto* caption = new QLabel(utf8(" Skupiny:"), column);
+    layout->addWidget(caption);
     groups_ = new contact_rows::GroupCheckList(column);
     groups_->setObjectName("chlist29Skupiny");
+    caption->setBuddy(groups_);
     layout->addWidget(groups_, 1);
     auto* edit = new QPushButton(utf8("Upravit skupiny"), column);
     edit->setObjectName("btn29UpravitSkupiny");
@@ -235,7 +240,9 @@ QWidget* ContactPage::makeNotesTab() {
     notes->setObjectName("memo29Poznamky");
     notes->setTabChangesFocus(true);
     bindings_.memo(notes, &TNKontakt::notes, "Poznámky", kLongText);
-    layout->addWidget(new QLabel(utf8("Poznámky:"), tab));
+    auto* caption = new QLabel(utf8("Poznámky:"), tab);
+    caption->setBuddy(notes);
+    layout->addWidget(caption);
     layout->addWidget(notes, 1);
     return tab;
 }

@@ -1,14 +1,13 @@
 #include "dialogs/ui/AccessibleNames.h"
 
-#include <QAbstractItemView>
 #include <QLabel>
 
-void nameViewsByTheirCaptions(QWidget& root) {
+void nameControlsByTheirCaptions(QWidget& root) {
     for (const QLabel* caption : root.findChildren<QLabel*>()) {
-        auto* view = qobject_cast<QAbstractItemView*>(caption->buddy());
-        if (!view || !view->accessibleName().isEmpty()) continue;
+        QWidget* control = caption->buddy();
+        if (!control || !control->accessibleName().isEmpty()) continue;
         QString name = caption->text().remove(QLatin1Char('&')).trimmed();
         if (name.endsWith(QLatin1Char(':'))) name.chop(1);
-        view->setAccessibleName(name.trimmed());
+        control->setAccessibleName(name.trimmed());
     }
 }

@@ -2,6 +2,7 @@
 
 class QWidget;
 
-// Qt's lists, tables and trees tell a screen reader only their own accessible name, never the
-// caption whose buddy they are: each view under root without a name takes its caption's text.
-void nameViewsByTheirCaptions(QWidget& root);
+// A screen reader finds a control's caption only when the caption is the control's sibling,
+// and an item view's never: every control under root that has a caption but no name of its own
+// takes the caption's text.
+void nameControlsByTheirCaptions(QWidget& root);

@@ -53,7 +53,7 @@ bool TfrmUnidlg::AktivujDialog(const PageRegistry& pages, const QRect& mainFrame
     if (!page || !page->prepare()) return false;
     page_ = page.release();
     pageArea_->layout()->addWidget(page_);
-    nameViewsByTheirCaptions(*page_);
+    nameControlsByTheirCaptions(*page_);
     NastavTextovePopupMenu(page_);
 
     chrome_ = chromeOf(*look, page_->titles(*look));

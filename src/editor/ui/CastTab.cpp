@@ -64,6 +64,7 @@ QWidget* makeCastTab(EditorParts& parts) {
     left->addWidget(
         makeRowHeader(page, "header15VideoPostavy", {{"Herec", kActorWidth}, {"Postava", kActorWidth}, {"", 20}}));
     QListWidget* rows = makeEntryList(page, "list15VideoPostavy");
+    rows->setAccessibleName(QString::fromUtf8("Postavy"));
     rows->setItemDelegate(new CellRowDelegate(*rows, kRowHeight,
                                               {{0, 2, Qt::DisplayRole, true},
                                                {kActorWidth, 2, kCharacterRole, false},

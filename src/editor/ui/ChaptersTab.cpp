@@ -30,6 +30,7 @@ QWidget* makeChaptersTab(EditorParts& parts) {
     left->setSpacing(0);
     left->addWidget(makeRowHeader(page, "header15KnihaKapitoly", {{"č.", kNumberWidth}, {"Kapitola", 127}, {"", 20}}));
     QListWidget* rows = makeEntryList(page, "list15KnihaKapitoly");
+    rows->setAccessibleName(QString::fromUtf8("Kapitoly"));
     rows->setItemDelegate(
         new CellRowDelegate(*rows, kRowHeight, {{0, 2, kNumberRole, true}, {kNumberWidth, 2, Qt::DisplayRole, false}}));
     rows->setFixedWidth(kNumberWidth + 127 + 20 + 2 * rows->frameWidth());

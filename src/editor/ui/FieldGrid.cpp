@@ -157,7 +157,10 @@ QDateEdit* FieldGrid::date(const char* caption, const char* name, RecordField<TN
 LimitedMemo* FieldGrid::memo(const char* caption, const char* name, int maxLength, RecordField<TNString> field) {
     auto* memo = new LimitedMemo(maxLength, page_);
     memo->setObjectName(name);
-    bindings_.memo(memo, std::move(field), caption ? fieldName(caption) : fieldName("Popis"));
+    // Without a caption the memo is the whole of its tab, "Popis".
+    const std::string named = caption ? fieldName(caption) : fieldName("Popis");
+    memo->setAccessibleName(QString::fromStdString(named));
+    bindings_.memo(memo, std::move(field), named);
     if (caption) {
         QLabel* label = this->caption(caption);
         label->setBuddy(memo);

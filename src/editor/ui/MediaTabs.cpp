@@ -72,8 +72,10 @@ void addTrackFields(EntryFields<TNMediaAudioStopa>& f) {
     f.text("Text:", "edit15AudioStopyText", kText, &TNMediaAudioStopa::Text);
     NumericEdit* minutes = f.number("Délka:", "edit15AudioStopyDelkaMinuty", NumericField::DelkaStopyMinuty,
                                     &TNMediaAudioStopa::DelkaMinuty);
-    f.numberBeside(minutes, ":", "edit15AudioStopyDelkaSekundy", NumericField::DelkaStopySekundy,
-                   &TNMediaAudioStopa::DelkaSekundy);
+    NumericEdit* seconds = f.numberBeside(minutes, ":", "edit15AudioStopyDelkaSekundy", NumericField::DelkaStopySekundy,
+                                          &TNMediaAudioStopa::DelkaSekundy);
+    minutes->setAccessibleName(QString::fromUtf8("Délka, minuty"));
+    seconds->setAccessibleName(QString::fromUtf8("Délka, sekundy"));
     f.text("Komprese:", "edit15AudioStopyKomprese", kText, &TNMediaAudioStopa::Komprese);
     f.number("Datový tok:", "edit15AudioStopyDatovyTok", NumericField::DatovyTok, &TNMediaAudioStopa::DatovyTok,
              "kbps");

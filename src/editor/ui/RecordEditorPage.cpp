@@ -79,6 +79,7 @@ RecordEditorPage::RecordEditorPage(PageContext& context, RecordAutoFill* autoFil
     main->addWidget(makeTopPanel());
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("pagec15Vlastnosti");
+    tabs_->setAccessibleName(QString::fromUtf8("Vlastnosti záznamu"));
     makeTabs();
     main->addWidget(tabs_, 1);
     body->addLayout(main, 1);

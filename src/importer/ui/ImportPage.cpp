@@ -74,6 +74,7 @@ ImportPage::ImportPage(PageContext& context) : DialogPage(context) {
     fileRow->addWidget(vybrat);
     auto* fileCaption = new QLabel(QString::fromUtf8("Soubor CSV nebo sbírka programu Tellico (.tc):"), this);
     fileCaption->setBuddy(vybrat);
+    soubor_->setAccessibleName(QString::fromUtf8("Soubor"));
     column->addWidget(fileCaption);
     column->addLayout(fileRow);
 
@@ -244,9 +245,10 @@ void ImportPage::showCsv(const CsvMapping& guessed) {
             .arg(QString::fromUtf8(table.delimiter == ';' ? "středník" : "čárka"))
             .arg(QString::fromUtf8(countedNoun(static_cast<int64_t>(table.rowCount), nouns::kRadek)));
     if (shown.size() < table.header.size())
-        description += QString::fromUtf8(" Soubor má %1; nabízí se jich %2, ostatní se nepřevedou.")
-                           .arg(QString::fromUtf8(countedNoun(static_cast<int64_t>(table.header.size()), nouns::kSloupec)))
-                           .arg(shown.size());
+        description +=
+            QString::fromUtf8(" Soubor má %1; nabízí se jich %2, ostatní se nepřevedou.")
+                .arg(QString::fromUtf8(countedNoun(static_cast<int64_t>(table.header.size()), nouns::kSloupec)))
+                .arg(shown.size());
     popis_->setText(description);
     sloupce_->setEnabled(true);
     sloupce_->setRowCount(static_cast<int>(shown.size()));

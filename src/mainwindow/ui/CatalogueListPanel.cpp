@@ -52,6 +52,7 @@ CatalogueListPanel::CatalogueListPanel(CatalogueDocument& doc, TNSetup& setup, P
     tabBar_->setObjectName("tabset2Zalozky");
     for (int32_t tab = 0; tab < TNMediaList::kTabCount; ++tab) tabBar_->addTab(toQString(tabCaption(tab)));
     list_->setObjectName("list2Seznam");
+    list_->setAccessibleName(QString::fromUtf8("Seznam záznamů"));
     progress_->setObjectName("progresHledani");
     progress_->setTextVisible(false);
     progress_->hide();

@@ -75,6 +75,7 @@ PreviewPanel::PreviewPanel(Platform& platform, QWidget* parent)
       labelNahledVidoran_(makeLinkLabel(inner_)) {
     setObjectName(QStringLiteral("p2Detail"));
     scrollNahled_->setObjectName(QStringLiteral("scrollNahled"));
+    scrollNahled_->setAccessibleName(QString::fromUtf8("Náhled záznamu"));
     scrollNahled_->setFrameShape(QFrame::NoFrame);
     scrollNahled_->setWidgetResizable(true);
     scrollNahled_->setWidget(inner_);

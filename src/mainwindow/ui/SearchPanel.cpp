@@ -30,6 +30,7 @@ SearchPanel::SearchPanel(CatalogueListView& list, Platform& platform, THledani& 
       comboKdeHledat_(new QComboBox(this)),
       btnNajit_(new QPushButton(QStringLiteral("Najít"), this)) {
     editHledat_->setObjectName("editHledat");
+    editHledat_->setAccessibleName(QStringLiteral("Hledat"));
     comboKdeHledat_->setObjectName("comboKdeHledat");
     btnNajit_->setObjectName("btnNajit");
     editHledat_->setMaxLength(kMaxText);

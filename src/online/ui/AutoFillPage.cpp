@@ -10,6 +10,7 @@ AutoFillPage::AutoFillPage(PageContext& context, AutoFillService& service)
     : DialogPage(context), service_(service), memo_(new QPlainTextEdit(this)) {
     memo_->setObjectName("memo22Text");
     memo_->setReadOnly(true);
+    memo_->setAccessibleName(QString::fromUtf8("Nalezené údaje"));
     memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -47,7 +47,9 @@ RecommendPage::RecommendPage(PageContext& context, HttpClient& http)
     addresses->addRow(u("Váš e-mail:"), editVasEmail_);
     addresses->addRow(u("E-mail známého:"), editEmailZnameho_);
     column->addLayout(addresses);
-    column->addWidget(new QLabel(u("Text zprávy:"), this));
+    auto* textCaption = new QLabel(u("Text zprávy:"), this);
+    textCaption->setBuddy(memoText_);
+    column->addWidget(textCaption);
     memoText_->setFixedHeight(150);
     column->addWidget(memoText_);
     column->addWidget(defaultText, 0, Qt::AlignRight);

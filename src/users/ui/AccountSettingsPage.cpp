@@ -35,6 +35,7 @@ AccountSettingsPage::AccountSettingsPage(PageContext& context)
       editHesloJmeno_(password_box::make(this, "edit19HesloJmeno")),
       editHesloVymazat_(password_box::make(this, "edit19HesloVymazat")) {
     tabs_->setObjectName("tabs19");
+    tabs_->setAccessibleName(u("Nastavení uživatele"));
     tabs_->addTab(passwordTab(), u("Změnit heslo"));
     tabs_->addTab(textTab(editNavod_, "Návodný text:", editHesloNavod_), u("Změnit návodný text"));
     tabs_->addTab(textTab(editPrezdivka_, "Jméno nebo přezdívka:", editHesloJmeno_), u("Změnit jméno"));
