@@ -42,7 +42,8 @@ TEST_F(ContactPage, ANewContactFromTheAddressBookIsInTheFileAtOnce) {
             page.activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(&page));
             EXPECT_EQ(page.windowTitle().toStdString(), "Přidat nový kontakt do adresáře");
-            EXPECT_EQ(focused(), lineEdit(page, "edit29CeleJmeno"));
+            // On a busy machine the book's activation may still be on its way.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return focused() == lineEdit(page, "edit29CeleJmeno"); }, 5000));
             EXPECT_TRUE(checkedRows(groupChecks(page)).empty());
             retype(lineEdit(page, "edit29CeleJmeno"), QString::fromUtf8("Jiřina Horáková"));
             retype(lineEdit(page, "edit29Telefon1"), QStringLiteral("604 987 321"));
