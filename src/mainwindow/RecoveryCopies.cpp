@@ -91,7 +91,9 @@ std::optional<Found> find(const fs::path& folder, Kind kind) {
     Found found{kind, copy, *origin, taken};
     if (origin->length() > 0) {
         const fs::file_time_type saved = fs::last_write_time(toPath(*origin), ec);
-        if (!ec && saved >= taken) {
+        // A file saved in the same tick of the file clock as the copy may be older or newer:
+        // such a copy is offered rather than put aside unasked.
+        if (!ec && saved > taken) {
             putAside(folder, found);
             return std::nullopt;
         }
