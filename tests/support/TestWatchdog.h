@@ -64,5 +64,5 @@ private:
 
 // Every test program arms the same limit; one test that needs longer is a test to split.
 inline void armTestWatchdog() {
-    ::testing::UnitTest::GetInstance()->listeners().Append(new TestWatchdog(std::chrono::seconds(300)));
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TestWatchdog(std::chrono::seconds(120)));
 }
