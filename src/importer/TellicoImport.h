@@ -20,9 +20,9 @@ using CoverSink = std::function<ImportReason(TNMediaObal& cover, std::string_vie
 struct TellicoImportResult {
     enum class Status { Done, Cancelled, NotTellico, UnsupportedCollection, Refused };
     Status status = Status::Done;
-    std::string problem;                    // Czech (UTF-8) unless Done
-    int coversLeftOut = 0;                  // pictures missing, too large or not taken by the sink
-    std::vector<std::string> coverReasons;  // why, each reason once
+    std::string problem;  // Czech (UTF-8) unless Done
+    // Entries whose picture was missing, too large or not taken by the sink, and why.
+    std::vector<RefusedRow> leftOutCovers;
 };
 
 // What a collection holds, for showing before it is imported.
