@@ -632,7 +632,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"ISBN", "\"80-7203-945-8\""},
                      {"PocetStran", "96"},
                      {"Jazyk", "\"Czech\""},
-                     {"Kategorie", "Drama|Sci-fi"},
+                     {"Kategorie", "Drama|Sci-Fi"},  // the catalogue's own category of that name
                      {"Keywords", "roboti"},
                      {"MamShlednuto", "true"},
                      {"Hodnoceni", "60"},
