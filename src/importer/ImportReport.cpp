@@ -1,6 +1,8 @@
 #include "importer/ImportReport.h"
 
+#include "core/Cp1250.h"
 #include "core/CzechPlural.h"
+#include "core/NearestLetters.h"
 
 namespace {
 
@@ -48,13 +50,21 @@ std::string refusedReport(const ImportBatch& batch, bool entries, size_t listed)
     return text;
 }
 
-std::string changedReport(const ImportBatch& batch, bool entries, size_t listed) {
+std::string changedReport(const ImportBatch& batch, bool entries, size_t listed, bool windows1250) {
     const auto& changed = batch.changedValues();
     if (changed.empty()) return {};
     std::string text = "Upraveno, aby se vešlo do databáze (" +
                        countedNoun(static_cast<int64_t>(changed.size()), nouns::kHodnota) + "):\n";
-    for (size_t i = 0; i < changed.size() && i < listed; ++i)
-        text += rowName(changed[i].row, changed[i].title, entries) + ": " + changeText(changed[i].change) + "\n";
+    for (size_t i = 0; i < changed.size() && i < listed; ++i) {
+        const ChangedText& change = changed[i].change;
+        // Where the original cannot be shown, what became of it is.
+        const bool replaced = change.cutTo == 0 && change.leftOut.empty();
+        text +=
+            rowName(changed[i].row, changed[i].title, entries) + ": " +
+            (windows1250 && replaced ? inQuotes(change.to) + " – znaky, které Windows-1250 nemá, nahrazeny nejbližšími"
+                                     : changeText(change)) +
+            "\n";
+    }
     if (changed.size() > listed) text += "…\n";
     return text;
 }
@@ -66,4 +76,9 @@ std::string leftOutCoversReport(const std::vector<RefusedRow>& leftOut, size_t l
         text += rowName(leftOut[i].row, leftOut[i].title, true) + ": " + leftOut[i].reason + "\n";
     if (leftOut.size() > listed) text += "…\n";
     return text;
+}
+
+std::string inWindows1250(std::string_view report) {
+    const auto nearest = nearestCp1250(report);
+    return nearest ? cp1250::toUtf8(nearest->text) : std::string(report);
 }

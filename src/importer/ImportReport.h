@@ -18,7 +18,11 @@ std::string changeText(const ChangedText& change);
 
 // The rows the import left out, at most `listed` of them named, each with its reason.
 std::string refusedReport(const ImportBatch& batch, bool entries, size_t listed);
-// The values stored otherwise than they came, at most `listed` of them named.
-std::string changedReport(const ImportBatch& batch, bool entries, size_t listed);
+// The values stored otherwise than they came, at most `listed` of them named. For a window,
+// which shows Windows-1250 only, a value is named as it was stored.
+std::string changedReport(const ImportBatch& batch, bool entries, size_t listed, bool windows1250 = false);
 // The entries whose cover picture was left out, at most `listed` of them named, each with why.
 std::string leftOutCoversReport(const std::vector<RefusedRow>& leftOut, size_t listed);
+
+// A report as a window can show it: characters Windows-1250 lacks as their nearest letters.
+std::string inWindows1250(std::string_view report);

@@ -41,6 +41,12 @@ TEST_F(ImportReportTest, TellsEachChangedValueOnceAndCutsLongOnesShort) {
               "řádek 2 („Sněhulák“): Jo Nesbø → Jo Nesbo\n"
               "řádek 4 („" +
                   std::string(60, 'x') + "…“): „" + std::string(60, 'x') + "…“ zkrácen na 20 znaků\n");
+    // A window shows Windows-1250 only: the value as it was stored, the titles with their nearest letters.
+    ImportBatch foreign(doc);
+    foreign.changed(7, "Ærø", {{"Ærø", "AEro", 0, {}}});
+    EXPECT_EQ(inWindows1250(changedReport(foreign, true, 10, true)),
+              "Upraveno, aby se vešlo do databáze (1 hodnota):\n"
+              "položka 7 („AEro“): „AEro“ – znaky, které Windows-1250 nemá, nahrazeny nejbližšími\n");
 }
 
 }  // namespace

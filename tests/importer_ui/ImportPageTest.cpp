@@ -189,7 +189,8 @@ TEST_F(ImportPageTest, AGoodreadsExportIsRecognisedItsMappingStaysChangeableAndC
     });
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text,
-              "Upraveno, aby se vešlo do databáze (1 hodnota):\nřádek 2 („Sněhulák“): Jo Nesbø → Jo Nesbo\n");
+              "Upraveno, aby se vešlo do databáze (1 hodnota):\nřádek 2 („Sněhulák“): „Jo Nesbo“ – znaky, které "
+              "Windows-1250 nemá, nahrazeny nejbližšími\n");
     ASSERT_EQ(importedCount(), 2);
     EXPECT_EQ(imported(0).Interpret, cz("Jo Nesbo"));
     EXPECT_EQ(imported(0).Typ, 3);

@@ -98,6 +98,9 @@ ImportPage::ImportPage(PageContext& context) : DialogPage(context) {
     popis_->setObjectName("label40Popis");
     popis_->setTextFormat(Qt::PlainText);
     popis_->setWordWrap(true);
+    // Room for the two lines a file's description takes, filled in after the page is laid out.
+    popis_->setMinimumHeight(2 * popis_->fontMetrics().lineSpacing());
+    popis_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     column->addWidget(popis_);
 
     sloupce_ = new QTableWidget(0, 3, this);
@@ -157,7 +160,7 @@ void ImportPage::chooseFile() {
 }
 
 void ImportPage::tell(const std::string& text, const char* caption, Platform::Icon icon) const {
-    context().objects.platform.messageBox(cz(text), cz(caption), Platform::Buttons::Ok, icon);
+    context().objects.platform.messageBox(cz(inWindows1250(text)), cz(caption), Platform::Buttons::Ok, icon);
 }
 
 // What the worker found in the chosen file.
@@ -346,7 +349,7 @@ bool ImportPage::save() {
     if (!imported || !confirmRefusals(batch)) return false;
     // Told after the question, which already named them when rows were left out.
     const std::string changed =
-        batch.refused().empty() ? changedReport(batch, tellico_ != nullptr, kRefusalsListed) : std::string();
+        batch.refused().empty() ? changedReport(batch, tellico_ != nullptr, kRefusalsListed, true) : std::string();
     if (!commit(batch)) return false;
     if (covers) covers->keep();
     if (!changed.empty()) tell(changed, "Import záznamů", Platform::Icon::Information);
@@ -411,11 +414,11 @@ bool ImportPage::confirmRefusals(const ImportBatch& batch) {
         tell(text + "\nNebyl importován žádný záznam.", "Chyba", Platform::Icon::Error);
         return false;
     }
-    if (const std::string changed = changedReport(batch, entries, kRefusalsListed); !changed.empty())
+    if (const std::string changed = changedReport(batch, entries, kRefusalsListed, true); !changed.empty())
         text += "\n" + changed;
     text += "\nImportovat ostatní záznamy (" + countedNoun(batch.recordCount(), nouns::kZaznam) + ")?";
-    return context().objects.platform.messageBox(cz(text), cz("Import záznamů"), Platform::Buttons::YesNo,
-                                                 Platform::Icon::Question) == Platform::kYes;
+    return context().objects.platform.messageBox(cz(inWindows1250(text)), cz("Import záznamů"),
+                                                 Platform::Buttons::YesNo, Platform::Icon::Question) == Platform::kYes;
 }
 
 bool ImportPage::commit(ImportBatch& batch) {
