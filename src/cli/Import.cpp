@@ -105,6 +105,7 @@ Outcome importTellicoFile(const fs::path& source, const fs::path& target, CliSer
             result.status == TellicoImportResult::Status::Refused ? ExitCode::Refused : ExitCode::Damaged;
         return Outcome::failure(code, source.string() + ": " + result.problem);
     }
+    if (!result.leftOutFields.empty()) out << source.string() << ": " << leftOutFieldsReport(result.leftOutFields);
     for (const RefusedRow& left : result.leftOutCovers)
         out << source.string() << ": " << rowName(left.row, left.title, true) << ": obal vynechán: " << left.reason
             << '\n';

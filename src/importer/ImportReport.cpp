@@ -78,6 +78,12 @@ std::string leftOutCoversReport(const std::vector<RefusedRow>& leftOut, size_t l
     return text;
 }
 
+std::string leftOutFieldsReport(const std::vector<std::string>& names) {
+    std::string text = "Pole sbírky, která se nepřevádějí:";
+    for (size_t i = 0; i < names.size(); ++i) text += (i == 0 ? " " : ", ") + names[i];
+    return text + "\n";
+}
+
 std::string inWindows1250(std::string_view report) {
     const auto nearest = nearestCp1250(report);
     return nearest ? cp1250::toUtf8(nearest->text) : std::string(report);

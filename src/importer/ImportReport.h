@@ -24,5 +24,8 @@ std::string changedReport(const ImportBatch& batch, bool entries, size_t listed,
 // The entries whose cover picture was left out, at most `listed` of them named, each with why.
 std::string leftOutCoversReport(const std::vector<RefusedRow>& leftOut, size_t listed);
 
+// "Pole sbírky, která se nepřevádějí: binding, edition\n".
+std::string leftOutFieldsReport(const std::vector<std::string>& names);
+
 // A report as a window can show it: characters Windows-1250 lacks as their nearest letters.
 std::string inWindows1250(std::string_view report);

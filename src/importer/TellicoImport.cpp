@@ -39,6 +39,19 @@ int kindOfCollection(int type) {
 
 std::string_view valueOf(const XmlElement& entry, std::string_view name) { return entry.childText(name); }
 
+// The fields of an entry some record field takes (single or as the list of several), and
+// those that only tell when the entry was made or changed.
+bool isTakenField(std::string_view name) {
+    static constexpr std::string_view kTaken[] = {
+        "title",        "origtitle", "year",     "pub_year",  "language",  "languages",  "nationality", "nationalitys",
+        "comments",     "plot",      "rating",   "genre",     "genres",    "keyword",    "keywords",    "cover",
+        "author",       "authors",   "director", "directors", "artist",    "artists",    "writer",      "writers",
+        "running-time", "cast",      "casts",    "producer",  "producers", "composer",   "composers",   "medium",
+        "label",        "labels",    "track",    "tracks",    "publisher", "publishers", "isbn",        "translator",
+        "translators",  "pages",     "cdate",    "mdate",     "id"};
+    return std::find(std::begin(kTaken), std::end(kTaken), name) != std::end(kTaken);
+}
+
 // The values of a multiple-value field, whose list is named by the item's name and an s:
 // <genres><genre>…</genre>…</genres>.
 std::vector<std::string_view> valuesOf(const XmlElement& entry, const std::string& item) {
@@ -138,25 +151,60 @@ Reason audioPart(const XmlElement& entry, TNMediaItem& r, ChangedTexts& changes)
     return importTracks(entry, audio.Media, changes);
 }
 
-Reason bookPart(const XmlElement& entry, TNMediaItem& r, ChangedTexts& changes) {
+constexpr int kComics = 6;
+
+// The pages of a bibliography's article, "123–145": the first one and how many; the count
+// of a book otherwise.
+Reason pages(std::string_view value, TNMediaKniha& book, const TNString& title) {
+    value = trimmed(value);
+    for (const std::string_view dash : {"–", "-"}) {
+        const auto at = value.find(dash);
+        if (at == std::string_view::npos) continue;
+        int32_t first = 0;
+        int32_t last = 0;
+        if (importNumber(value.substr(0, at), "", kMaxPages, first) ||
+            importNumber(value.substr(at + dash.size()), "", kMaxPages, last) || last < first)
+            return fieldReason("Počet stran", "není počet ani rozsah stran (například 123–145)");
+        book.PocetStran = last - first + 1;
+        if (!book.Kapitoly.resize(1)) return "nedostatek paměti";
+        book.Kapitoly[0].Cislo = 1;
+        book.Kapitoly[0].OdStranky = first;
+        book.Kapitoly[0].PocetStran = book.PocetStran;
+        book.Kapitoly[0].Nazev = title;
+        return std::nullopt;
+    }
+    return intoNumber("Počet stran", value, kMaxPages, book.PocetStran);
+}
+
+Reason bookPart(const XmlElement& entry, int type, TNMediaItem& r, ChangedTexts& changes) {
     TNMediaKniha& book = *r.kniha();
     if (Reason bad = intoJoinedLine("Nakladatelství", entry, "publisher", book.Nakladatelstvi, changes)) return bad;
     if (Reason bad = intoText("ISBN", valueOf(entry, "isbn"), K::Line, book.ISBN, changes)) return bad;
     if (Reason bad = intoJoinedLine("Překladatel", entry, "translator", book.JmenoPrekladatele, changes)) return bad;
-    return intoNumber("Počet stran", valueOf(entry, "pages"), kMaxPages, book.PocetStran);
+    if (type == kComics)
+        if (Reason bad = intoJoinedLine("Ilustrátor", entry, "artist", book.JmenoIlustratora, changes)) return bad;
+    return pages(valueOf(entry, "pages"), book, r.Nazev);
 }
 
-const char* peopleOf(int kind) {
-    return kind == media_enums::kVideo ? "director" : kind == media_enums::kAudio ? "artist" : "author";
+// Who made the item: a film's director, the artist of music, a comic's writer, a book's author.
+const char* peopleOf(int type) {
+    const int kind = kindOfCollection(type);
+    return kind == media_enums::kVideo   ? "director"
+           : kind == media_enums::kAudio ? "artist"
+           : type == kComics             ? "writer"
+                                         : "author";
 }
 
-Reason commonPart(const XmlElement& entry, int kind, TNMediaItem& r, ChangedTexts& changes) {
+Reason commonPart(const XmlElement& entry, int type, TNMediaItem& r, ChangedTexts& changes) {
+    const int kind = kindOfCollection(type);
     if (Reason bad = intoText("Název", valueOf(entry, "title"), K::Line, r.Nazev, changes)) return bad;
     if (Reason bad = intoText("Originální název", valueOf(entry, "origtitle"), K::Line, r.PuvodniNazev, changes))
         return bad;
-    const std::string people = peopleOf(kind);
+    const std::string people = peopleOf(type);
     if (Reason bad = intoJoinedLine("Interpret", entry, people, r.Interpret, changes)) return bad;
-    const std::string_view year = kind == media_enums::kKniha ? valueOf(entry, "pub_year") : valueOf(entry, "year");
+    // A bibliography gives its year as other collections do.
+    const std::string_view bookYear = valueOf(entry, "pub_year");
+    const std::string_view year = kind == media_enums::kKniha && !bookYear.empty() ? bookYear : valueOf(entry, "year");
     if (Reason bad = importYear(year, r.DatumVydani)) return fieldReason("Rok vydání", *bad);
     if (Reason bad = intoJoinedLine("Jazyk", entry, "language", r.Jazyk, changes)) return bad;
     if (Reason bad = intoJoinedLine("Země původu", entry, "nationality", r.ZemePuvodu, changes)) return bad;
@@ -166,15 +214,16 @@ Reason commonPart(const XmlElement& entry, int kind, TNMediaItem& r, ChangedText
     return rating(valueOf(entry, "rating"), r.Hodnoceni);
 }
 
-Reason importEntry(const XmlElement& entry, int kind, ImportBatch& batch, std::unique_ptr<TNMediaItem>& record,
+Reason importEntry(const XmlElement& entry, int type, ImportBatch& batch, std::unique_ptr<TNMediaItem>& record,
                    ChangedTexts& changes) {
+    const int kind = kindOfCollection(type);
     record = batch.newRecord(kind);
     if (!record) return "nedostatek paměti";
     TNMediaItem& r = *record;
-    if (Reason bad = commonPart(entry, kind, r, changes)) return bad;
+    if (Reason bad = commonPart(entry, type, r, changes)) return bad;
     Reason part = kind == media_enums::kVideo   ? videoPart(entry, r, changes)
                   : kind == media_enums::kAudio ? audioPart(entry, r, changes)
-                                                : bookPart(entry, r, changes);
+                                                : bookPart(entry, type, r, changes);
     if (part) return part;
     const std::vector<std::string_view> genres = valuesOf(entry, "genre");
     const std::vector<std::string_view> keywords = valuesOf(entry, "keyword");
@@ -266,6 +315,7 @@ public:
         : archive_(archive), batch_(batch), covers_(covers) {}
 
     bool collection(int type) override {
+        type_ = type;
         kind_ = kindOfCollection(type);
         return kind_ != 0;
     }
@@ -277,13 +327,15 @@ public:
         if (!batch_) return true;
         std::unique_ptr<TNMediaItem> record;
         ChangedTexts changes;
-        Reason bad = tooLarge ? Reason("položka je příliš velká") : importEntry(entry, kind_, *batch_, record, changes);
+        Reason bad = tooLarge ? Reason("položka je příliš velká") : importEntry(entry, type_, *batch_, record, changes);
         const std::string title(trimmed(valueOf(entry, "title")));
         if (bad) {
             batch_->refuse(static_cast<int>(entries_), *bad, title);
             return true;
         }
         batch_->changed(static_cast<int>(entries_), title, std::move(changes));
+        for (const XmlElement& field : entry.children)
+            if (!field.text.empty() || !field.children.empty()) noteLeftOut(field.name);
         const std::string_view cover = valueOf(entry, "cover");
         if (!trimmed(cover).empty()) {
             const Reason left = covers_ ? addCover(archive_, cover, *record, covers_) : Reason("obaly se nepřevádějí");
@@ -295,11 +347,18 @@ public:
     int kind() const { return kind_; }
     bool tooMany() const { return tooMany_; }
     std::vector<RefusedRow> leftOutCovers;
+    std::vector<std::string> leftOutFields;
 
 private:
+    void noteLeftOut(const std::string& name) {
+        if (!isTakenField(name) && std::find(leftOutFields.begin(), leftOutFields.end(), name) == leftOutFields.end())
+            leftOutFields.push_back(name);
+    }
+
     const TellicoArchive& archive_;
     ImportBatch* batch_;
     const CoverSink& covers_;
+    int type_ = 0;
     int kind_ = -1;  // -1 until the collection is read
     int64_t entries_ = 0;
     bool tooMany_ = false;
@@ -337,6 +396,7 @@ TellicoImportResult importTellico(const TellicoArchive& archive, ImportBatch& ba
         if (result.status == TellicoImportResult::Status::Refused && importer.kind() == 0)
             result.status = TellicoImportResult::Status::UnsupportedCollection;
         result.leftOutCovers = std::move(importer.leftOutCovers);
+        result.leftOutFields = std::move(importer.leftOutFields);
         if (result.status != TellicoImportResult::Status::Done) break;
     }
     return result;

@@ -23,6 +23,8 @@ struct TellicoImportResult {
     std::string problem;  // Czech (UTF-8) unless Done
     // Entries whose picture was missing, too large or not taken by the sink, and why.
     std::vector<RefusedRow> leftOutCovers;
+    // The names of the collection's fields with values no record field takes, each once.
+    std::vector<std::string> leftOutFields;
 };
 
 // What a collection holds, for showing before it is imported.

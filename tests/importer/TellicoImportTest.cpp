@@ -152,6 +152,37 @@ TEST_F(TellicoImportTest, AMusicCollectionsTracksArrive) {
     EXPECT_EQ(cp1250::toUtf8(bare[0].Stopy[0].Nazev), "Jediná");
 }
 
+TEST_F(TellicoImportTest, ComicsAndBibliographiesTakeWhatMapsAndTellWhatDoesNot) {
+    ImportBatch batch(doc);
+    const auto comics = importXml(
+        "<tellico><collection type=\"6\"><entry><title>Asterix</title><writers><writer>René Goscinny</writer>"
+        "</writers><artists><artist>Albert Uderzo</artist></artists><pub_year>1961</pub_year><pages>48</pages>"
+        "<series>Asterix</series><issue>1</issue><cdate>2020-01-01</cdate></entry></collection></tellico>",
+        batch);
+    EXPECT_EQ(comics.leftOutFields, (std::vector<std::string>{"series", "issue"}));
+    const auto bibliography = importXml(
+        "<tellico><collection type=\"5\"><entry><title>O robotech</title><authors><author>Karel Čapek</author>"
+        "</authors><year>1935</year><pages>123–145</pages><journal>Lidové noviny</journal><entry-type>article"
+        "</entry-type><note></note></entry></collection></tellico>",
+        batch);
+    EXPECT_EQ(bibliography.leftOutFields, (std::vector<std::string>{"journal", "entry-type"}));
+    ASSERT_EQ(batch.recordCount(), 2);
+    const TNMediaItem& comic = batch.record(0);
+    EXPECT_EQ(comic.Typ, 3);
+    EXPECT_EQ(cp1250::toUtf8(comic.Interpret), "René Goscinny");
+    EXPECT_EQ(comic.kniha()->JmenoIlustratora, "Albert Uderzo");
+    EXPECT_EQ(comic.kniha()->PocetStran, 48);
+    EXPECT_EQ(comic.DatumVydani.year, 1961);
+    const TNMediaItem& article = batch.record(1);
+    EXPECT_EQ(cp1250::toUtf8(article.Interpret), "Karel Čapek");
+    EXPECT_EQ(article.DatumVydani.year, 1935);
+    EXPECT_EQ(article.kniha()->PocetStran, 23);
+    ASSERT_EQ(article.kniha()->Kapitoly.count(), 1);
+    EXPECT_EQ(article.kniha()->Kapitoly[0].OdStranky, 123);
+    EXPECT_EQ(article.kniha()->Kapitoly[0].PocetStran, 23);
+    EXPECT_EQ(article.kniha()->Kapitoly[0].Nazev, "O robotech");
+}
+
 TEST_F(TellicoImportTest, EntriesTheCatalogueCannotHoldAreRefusedWithTheReason) {
     std::string many;
     for (int i = 0; i < 501; ++i) many += "<cast><column>A</column><column>B</column></cast>";

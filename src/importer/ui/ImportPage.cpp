@@ -401,8 +401,11 @@ bool ImportPage::importTellicoFile(ImportBatch& batch, std::optional<ImportedCov
         tell(result.problem + "\nNebyl importován žádný záznam.", "Chyba", Platform::Icon::Error);
         return false;
     }
+    std::string told;
+    if (!result.leftOutFields.empty()) told += leftOutFieldsReport(result.leftOutFields);
     if (!result.leftOutCovers.empty())
-        tell(leftOutCoversReport(result.leftOutCovers, kRefusalsListed), "Import záznamů", Platform::Icon::Information);
+        told += (told.empty() ? "" : "\n") + leftOutCoversReport(result.leftOutCovers, kRefusalsListed);
+    if (!told.empty()) tell(told, "Import záznamů", Platform::Icon::Information);
     return true;
 }
 
