@@ -20,6 +20,11 @@ namespace {
 
 Outcome usage(const std::string& problem) { return Outcome::failure(ExitCode::Usage, problem); }
 
+// "1 row", "2 rows".
+std::string counted(int64_t count, const std::string& noun) {
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
 // A file beyond the importer's limits is refused as rows the catalogue cannot hold are.
 Outcome csvFailure(const fs::path& source, CsvStatus status, const std::string& problem) {
     const ExitCode code = status == CsvStatus::Unreadable  ? ExitCode::Unreadable
@@ -150,9 +155,8 @@ Outcome runImport(const CommandLine& line, const TNString& password, CliServices
         out << source.string() << ": " << rowName(refused.row, refused.title, entries) << ": " << refused.reason
             << '\n';
     if (!batch.refused().empty() && !line.skipRefused)
-        return Outcome::failure(
-            ExitCode::Refused,
-            std::to_string(batch.refused().size()) + " rows refused, nothing written; --skip-refused imports the rest");
+        return Outcome::failure(ExitCode::Refused, counted(static_cast<int64_t>(batch.refused().size()), "row") +
+                                                       " refused, nothing written; --skip-refused imports the rest");
     const int32_t added = batch.recordCount();
     switch (batch.commit(doc)) {
         case ImportBatch::CommitResult::Added:
@@ -170,7 +174,7 @@ Outcome runImport(const CommandLine& line, const TNString& password, CliServices
     for (const ChangedValue& changed : batch.changedValues())
         out << source.string() << ": " << rowName(changed.row, changed.title, entries) << ": "
             << changeText(changed.change) << '\n';
-    out << added << " records imported into " << target.string() << '\n';
+    out << counted(added, "record") << " imported into " << target.string() << '\n';
     out.flush();
     return out ? Outcome::success() : Outcome::failure(ExitCode::WriteFailed, "the output could not be written");
 }

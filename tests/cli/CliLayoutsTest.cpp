@@ -169,7 +169,8 @@ TEST_P(CliLayouts, EveryFieldArrives) {
     ASSERT_EQ(imported.exitCode, 0) << imported.out << imported.err;
     std::vector<std::string> expectedOut = {in.string() + ": recognised layout: " + c.layout};
     for (const std::string& told : c.told) expectedOut.push_back(in.string() + ": " + told);
-    expectedOut.push_back(std::to_string(c.records.size()) + " records imported into " + out.string());
+    expectedOut.push_back(std::to_string(c.records.size()) + (c.records.size() == 1 ? " record" : " records") +
+                          " imported into " + out.string());
     EXPECT_EQ(linesOf(imported.out), expectedOut);
 
     const CliRun dumped = runCli(tmp, {"dump", out.string()});
