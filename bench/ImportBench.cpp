@@ -1,6 +1,6 @@
 // Importing Tellico video collections of 1k, 10k and 100k entries into a new catalogue, from
-// the bytes of the .tc file to the records added, beside the reading of its XML alone; and a
-// CSV list of as many rows.
+// the bytes of the .tc file to the records added, beside the reading of its XML alone; a plain
+// CSV list of as many rows, and the same in the layout of a Goodreads export.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -85,11 +85,8 @@ void TellicoSummary(benchmark::State& state) {
 }
 BENCHMARK(TellicoSummary)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-void CsvImport(benchmark::State& state) {
-    const int rows = static_cast<int>(state.range(0));
-    std::string csv = "Typ;Název;Režisér;Rok;Kategorie\n";
-    for (const tc::VideoEntry& e : tc::videoEntries(rows))
-        csv += "VIDEO;\"" + e.title + "\";" + e.directors[0] + ";" + std::to_string(e.year) + ";" + e.genres[0] + "\n";
+// Reads the table and imports every row, as the import page does.
+void importCsvText(benchmark::State& state, const std::string& csv, int rows) {
     for (auto _ : state) {
         CatalogueDocument doc(environment().clock, environment().order);
         doc.makeNew();
@@ -97,14 +94,47 @@ void CsvImport(benchmark::State& state) {
         CsvTable table;
         std::string problem;
         readCsv(source, table, problem, kCsvPreview);
+        CsvMapping mapping = guessCsvMapping(table);
+        if (mapping.kind == 0 && !mapping.mapsKind()) mapping.kind = 2;
         ImportBatch batch(doc);
-        importCsv(source, table, guessCsvMapping(table), batch, {});
+        importCsv(source, table, mapping, batch, {});
         if (batch.commit(doc) != ImportBatch::CommitResult::Added || doc.list.count() != rows)
             state.SkipWithError("not imported");
     }
     state.SetItemsProcessed(state.iterations() * rows);
+    state.counters["file_MB"] = static_cast<double>(csv.size()) / 1e6;
+}
+
+void CsvImport(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    std::string csv = "Typ;Název;Režisér;Rok;Kategorie\n";
+    for (const tc::VideoEntry& e : tc::videoEntries(rows))
+        csv += "VIDEO;\"" + e.title + "\";" + e.directors[0] + ";" + std::to_string(e.year) + ";" + e.genres[0] + "\n";
+    importCsvText(state, csv, rows);
 }
 BENCHMARK(CsvImport)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Every column of the export, with the values as Goodreads writes them: ="…" numbers, half
+// the authors with letters Windows-1250 lacks, dates with slashes, shelves and a review.
+void GoodreadsImport(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    std::string csv =
+        "Book Id,Title,Author,Author l-f,Additional Authors,ISBN,ISBN13,My Rating,Average Rating,Publisher,Binding,"
+        "Number of Pages,Year Published,Original Publication Year,Date Read,Date Added,Bookshelves,"
+        "Bookshelves with positions,Exclusive Shelf,My Review,Spoiler,Private Notes,Read Count,Owned Copies\n";
+    int i = 0;
+    for (const tc::VideoEntry& e : tc::videoEntries(rows)) {
+        const std::string n = std::to_string(++i);
+        const std::string author = i % 2 ? "Jo Nesbø " + n : "Karel Čapek " + n;
+        csv += n + ",\"" + e.title + ", díl " + n + "\"," + author + ",\"" + author + "\",,\"=\"\"80" + n +
+               "\"\"\",\"=\"\"978" + n + "\"\"\"," + std::to_string(i % 6) + ",3.9" + ",Argo,Paperback," +
+               std::to_string(100 + i % 400) + "," + std::to_string(e.year) + "," + std::to_string(e.year) +
+               ",2019/05/03,2020/01/" + std::to_string(10 + i % 18) + ",\"krimi, " + e.genres[0] +
+               "\",\"krimi (#1)\",read,\"Skvělé, \"\"napínavé\"\".\nDruhý řádek.\",,,1,0\n";
+    }
+    importCsvText(state, csv, rows);
+}
+BENCHMARK(GoodreadsImport)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "document/CatalogueFile.h"
 #include "importer/ByteSource.h"
 #include "importer/CsvImport.h"
+#include "importer/ImportReport.h"
 #include "importer/ImportedCovers.h"
 #include "importer/TellicoImport.h"
 
@@ -18,6 +19,11 @@ namespace fs = std::filesystem;
 namespace {
 
 Outcome usage(const std::string& problem) { return Outcome::failure(ExitCode::Usage, problem); }
+
+// "1 row", "2 rows".
+std::string counted(int64_t count, const std::string& noun) {
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
 
 // A file beyond the importer's limits is refused as rows the catalogue cannot hold are.
 Outcome csvFailure(const fs::path& source, CsvStatus status, const std::string& problem) {
@@ -39,9 +45,8 @@ std::optional<size_t> columnNamed(const CsvTable& table, const std::string& name
 }
 
 Outcome csvMapping(const CommandLine& line, const CsvTable& table, CsvMapping& mapping) {
-    if (line.maps.empty()) {
-        mapping = guessCsvMapping(table);
-    } else {
+    mapping = guessCsvMapping(table);
+    if (!line.maps.empty()) {
         mapping.columns.assign(table.header.size(), ImportField::Nic);
         for (const std::string& map : line.maps) {
             const auto equals = map.rfind('=');
@@ -52,6 +57,7 @@ Outcome csvMapping(const CommandLine& line, const CsvTable& table, CsvMapping& m
             if (!field) return usage("--map " + map + ": unknown field (see --help)");
             mapping.columns[*column] = *field;
         }
+        mapping.ratingScale = ratingScaleOf(table, mapping);
     }
     if (line.kind) {
         const int kind = *line.kind == "audio" ? 1 : *line.kind == "video" ? 2 : *line.kind == "kniha" ? 3 : 0;
@@ -63,7 +69,7 @@ Outcome csvMapping(const CommandLine& line, const CsvTable& table, CsvMapping& m
     return Outcome::success();
 }
 
-Outcome importCsvFile(const CommandLine& line, const fs::path& source, ImportBatch& batch) {
+Outcome importCsvFile(const CommandLine& line, const fs::path& source, ImportBatch& batch, std::ostream& out) {
     const auto file = FileSource::open(source);
     if (!file) return Outcome::failure(ExitCode::Unreadable, source.string() + ": cannot be read");
     CsvTable table;
@@ -72,6 +78,7 @@ Outcome importCsvFile(const CommandLine& line, const fs::path& source, ImportBat
         return csvFailure(source, read, problem);
     CsvMapping mapping;
     if (Outcome mapped = csvMapping(line, table, mapping); !mapped.ok()) return mapped;
+    if (mapping.preset) out << source.string() << ": recognised layout: " << mapping.preset->name << '\n';
     const CsvImportResult imported = importCsv(*file, table, mapping, batch, {});
     if (imported.status != CsvStatus::Ok) return csvFailure(source, imported.status, imported.problem);
     return Outcome::success();
@@ -103,11 +110,10 @@ Outcome importTellicoFile(const fs::path& source, const fs::path& target, CliSer
             result.status == TellicoImportResult::Status::Refused ? ExitCode::Refused : ExitCode::Damaged;
         return Outcome::failure(code, source.string() + ": " + result.problem);
     }
-    if (result.coversLeftOut > 0) {
-        out << source.string() << ": " << result.coversLeftOut << " covers left out:";
-        for (const std::string& reason : result.coverReasons) out << ' ' << reason << ';';
-        out << '\n';
-    }
+    if (!result.leftOutFields.empty()) out << source.string() << ": " << leftOutFieldsReport(result.leftOutFields);
+    for (const RefusedRow& left : result.leftOutCovers)
+        out << source.string() << ": " << rowName(left.row, left.title, true) << ": obal vynechán: " << left.reason
+            << '\n';
     return Outcome::success();
 }
 
@@ -140,16 +146,17 @@ Outcome runImport(const CommandLine& line, const TNString& password, CliServices
     const fs::path source = line.files.front();
     std::optional<ImportedCovers> covers;
     const Outcome imported = line.importFormat == ImportFormat::Csv
-                                 ? importCsvFile(line, source, batch)
+                                 ? importCsvFile(line, source, batch, out)
                                  : importTellicoFile(source, target, services, batch, covers, out);
     if (!imported.ok()) return imported;
 
+    const bool entries = line.importFormat != ImportFormat::Csv;
     for (const RefusedRow& refused : batch.refused())
-        out << source.string() << ':' << refused.row << ": " << refused.reason << '\n';
+        out << source.string() << ": " << rowName(refused.row, refused.title, entries) << ": " << refused.reason
+            << '\n';
     if (!batch.refused().empty() && !line.skipRefused)
-        return Outcome::failure(
-            ExitCode::Refused,
-            std::to_string(batch.refused().size()) + " rows refused, nothing written; --skip-refused imports the rest");
+        return Outcome::failure(ExitCode::Refused, counted(static_cast<int64_t>(batch.refused().size()), "row") +
+                                                       " refused, nothing written; --skip-refused imports the rest");
     const int32_t added = batch.recordCount();
     switch (batch.commit(doc)) {
         case ImportBatch::CommitResult::Added:
@@ -164,7 +171,10 @@ Outcome runImport(const CommandLine& line, const TNString& password, CliServices
     if (!saveSafely(target, [&doc](FieldWriter& w) { return catalogue_file::write(doc, w); }))
         return Outcome::failure(ExitCode::WriteFailed, target.string() + ": could not be written");
     if (covers) covers->keep();
-    out << added << " records imported into " << target.string() << '\n';
+    for (const ChangedValue& changed : batch.changedValues())
+        out << source.string() << ": " << rowName(changed.row, changed.title, entries) << ": "
+            << changeText(changed.change) << '\n';
+    out << counted(added, "record") << " imported into " << target.string() << '\n';
     out.flush();
     return out ? Outcome::success() : Outcome::failure(ExitCode::WriteFailed, "the output could not be written");
 }

@@ -40,16 +40,29 @@ void appendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-// Decodes one UTF-8 sequence at s[i]; advances i. Returns nothing for malformed input.
-std::optional<char32_t> decodeUtf8(std::string_view s, size_t& i) {
+}  // namespace
+
+namespace cp1250 {
+
+std::optional<char32_t> nextCodePoint(std::string_view s, size_t& i) {
     const auto b0 = static_cast<unsigned char>(s[i]);
     int extra;
     char32_t cp;
-    if (b0 < 0x80) { ++i; return b0; }
-    if ((b0 & 0xE0) == 0xC0) { extra = 1; cp = b0 & 0x1F; }
-    else if ((b0 & 0xF0) == 0xE0) { extra = 2; cp = b0 & 0x0F; }
-    else if ((b0 & 0xF8) == 0xF0) { extra = 3; cp = b0 & 0x07; }
-    else return std::nullopt;
+    if (b0 < 0x80) {
+        ++i;
+        return b0;
+    }
+    if ((b0 & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = b0 & 0x1F;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = b0 & 0x0F;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = b0 & 0x07;
+    } else
+        return std::nullopt;
     if (i + static_cast<size_t>(extra) >= s.size()) return std::nullopt;
     for (int k = 1; k <= extra; ++k) {
         const auto b = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
@@ -61,6 +74,10 @@ std::optional<char32_t> decodeUtf8(std::string_view s, size_t& i) {
     i += static_cast<size_t>(extra) + 1;
     return cp;
 }
+
+}  // namespace cp1250
+
+namespace {
 
 // The upper half of the code page ordered by code point, for the way back.
 struct Reverse {
@@ -76,17 +93,17 @@ constexpr std::array<Reverse, 128> makeReverse() {
 }
 constexpr std::array<Reverse, 128> kReverse = makeReverse();
 
-std::optional<unsigned char> encodeByte(char32_t cp) {
-    if (cp < 0x80) return static_cast<unsigned char>(cp);
-    const auto it = std::lower_bound(kReverse.begin(), kReverse.end(), cp,
-                                     [](const Reverse& r, char32_t c) { return r.cp < c; });
-    if (it != kReverse.end() && it->cp == cp) return it->byte;
-    return std::nullopt;
-}
-
 }  // namespace
 
 namespace cp1250 {
+
+std::optional<unsigned char> byteOf(char32_t cp) {
+    if (cp < 0x80) return static_cast<unsigned char>(cp);
+    const auto it =
+        std::lower_bound(kReverse.begin(), kReverse.end(), cp, [](const Reverse& r, char32_t c) { return r.cp < c; });
+    if (it != kReverse.end() && it->cp == cp) return it->byte;
+    return std::nullopt;
+}
 
 char32_t codePoint(unsigned char byte) { return byte < 0x80 ? byte : kUpper[byte - 0x80]; }
 
@@ -104,9 +121,9 @@ std::optional<TNString> fromUtf8(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (size_t i = 0; i < utf8.size();) {
-        const auto cp = decodeUtf8(utf8, i);
+        const auto cp = nextCodePoint(utf8, i);
         if (!cp) return std::nullopt;
-        const auto byte = encodeByte(*cp);
+        const auto byte = byteOf(*cp);
         if (!byte) return std::nullopt;
         out.push_back(static_cast<char>(*byte));
     }
@@ -115,17 +132,20 @@ std::optional<TNString> fromUtf8(std::string_view utf8) {
 
 }  // namespace cp1250
 
+using cp1250::byteOf;
+using cp1250::nextCodePoint;
+
 TNString cz(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (size_t i = 0; i < utf8.size();) {
-        const auto cp = decodeUtf8(utf8, i);
+        const auto cp = nextCodePoint(utf8, i);
         if (!cp) {
             ++i;
             out.push_back('?');
             continue;
         }
-        const auto byte = encodeByte(*cp);
+        const auto byte = byteOf(*cp);
         out.push_back(byte ? static_cast<char>(*byte) : '?');
     }
     return TNString(out);

@@ -16,6 +16,11 @@ inline std::string toUtf8(const std::string& text) { return toUtf8(std::string_v
 // Nothing when the UTF-8 is malformed or holds a character Windows-1250 cannot.
 std::optional<TNString> fromUtf8(std::string_view utf8);
 
+// The code point of the UTF-8 sequence at utf8[i], moving i past it; nothing when malformed.
+std::optional<char32_t> nextCodePoint(std::string_view utf8, size_t& i);
+// The byte of a code point; nothing when the code page has none for it.
+std::optional<unsigned char> byteOf(char32_t cp);
+
 // Unicode code point of a byte; the five undefined bytes give the C1 control of their value.
 char32_t codePoint(unsigned char byte);
 

@@ -17,6 +17,8 @@ inline constexpr CzechNoun kPolozka{"položka", "položky", "položek"};
 inline constexpr CzechNoun kPujcka{"půjčka", "půjčky", "půjček"};
 inline constexpr CzechNoun kZnak{"znak", "znaky", "znaků"};
 inline constexpr CzechNoun kSloupec{"sloupec", "sloupce", "sloupců"};
+inline constexpr CzechNoun kHodnota{"hodnota", "hodnoty", "hodnot"};
+inline constexpr CzechNoun kObrazek{"obrázek", "obrázky", "obrázků"};
 }  // namespace nouns
 
 // The form that goes with the count.

@@ -6,7 +6,7 @@
 
 #include "core/Cp1250.h"
 #include "core/TextHelpers.h"
-#include "editor/NumericFields.h"
+#include "importer/CsvCells.h"
 #include "importer/ImportedValues.h"
 
 namespace {
@@ -16,67 +16,9 @@ using Reason = ImportReason;
 
 constexpr int64_t kProgressStep = 500;
 
-Reason textInto(std::string_view cell, ImportedTextKind kind, TNString& field) { return importText(cell, kind, field); }
-
-// The names of a list cell, separated by semicolons.
-std::vector<std::string_view> namesIn(std::string_view cell) {
-    std::vector<std::string_view> names;
-    while (!cell.empty()) {
-        const auto end = cell.find(';');
-        const std::string_view name = trimmed(cell.substr(0, end));
-        if (!name.empty()) names.push_back(name);
-        if (end == std::string_view::npos) break;
-        cell.remove_prefix(end + 1);
-    }
-    return names;
-}
-
-Reason listInto(std::string_view cell, TNIdList& ids, const std::function<int32_t(const TNString&)>& idOf) {
-    return importNames(namesIn(cell), ids, idOf);
-}
-
-Reason storeCell(F field, std::string_view cell, TNMediaItem& r) {
-    using K = ImportedTextKind;
-    switch (field) {
-        case F::Nazev:
-            return textInto(cell, K::Line, r.Nazev);
-        case F::NazevAPuvodni: {
-            const auto lineEnd = cell.find('\n');
-            if (Reason bad = textInto(cell.substr(0, lineEnd), K::Line, r.Nazev)) return bad;
-            return lineEnd == std::string_view::npos ? std::nullopt
-                                                     : textInto(cell.substr(lineEnd + 1), K::Line, r.PuvodniNazev);
-        }
-        case F::PuvodniNazev:
-            return textInto(cell, K::Line, r.PuvodniNazev);
-        case F::Interpret:
-            return textInto(cell, K::Line, r.Interpret);
-        case F::Rok:
-            return trimmed(cell).empty() ? std::nullopt : importYear(cell, r.DatumVydani);
-        case F::Jazyk:
-            return textInto(cell, K::Line, r.Jazyk);
-        case F::Zeme:
-            return textInto(cell, K::Line, r.ZemePuvodu);
-        case F::Poznamka:
-            return textInto(cell, K::Memo, r.Poznamka);
-        case F::Popis:
-            return textInto(cell, K::Memo, r.Popis);
-        case F::Kod:
-            return textInto(cell, K::Line, r.Kod);
-        case F::EAN:
-            return textInto(cell, K::Line, r.EAN);
-        case F::Hodnoceni:
-            return trimmed(cell).empty()
-                       ? std::nullopt
-                       : importNumber(cell, "%", numericRule(NumericField::Hodnoceni).max, r.Hodnoceni);
-        case F::Cena:
-            return trimmed(cell).empty() ? std::nullopt : importPrice(cell, r.PorizovaciCena);
-        case F::Nic:
-        case F::Typ:
-        case F::Kategorie:
-        case F::KlicovaSlova:
-            break;
-    }
-    return std::nullopt;
+Reason listInto(std::string_view cell, TNIdList& ids, const std::function<int32_t(const TNString&)>& idOf,
+                ChangedTexts& changes) {
+    return importNames(namesIn(cell), ids, idOf, changes);
 }
 
 int32_t rowKind(const std::vector<std::string>& row, const CsvMapping& mapping) {
@@ -87,14 +29,24 @@ int32_t rowKind(const std::vector<std::string>& row, const CsvMapping& mapping) 
 
 // The mapped cells of a row of the file in UTF-8; the others are not looked at.
 void mappedCellsInUtf8(std::vector<std::string>& row, const CsvMapping& mapping, CsvTable::Encoding encoding) {
-    if (encoding == CsvTable::Encoding::Utf8) return;
+    if (encoding != CsvTable::Encoding::Windows1250) return;
     for (size_t c = 0; c < row.size() && c < mapping.columns.size(); ++c)
         if (mapping.columns[c] != F::Nic) row[c] = csvCellText(row[c], encoding);
 }
 
+// How the row names its record: the first line of its title.
+std::string rowTitle(const std::vector<std::string>& row, const CsvMapping& mapping) {
+    for (size_t c = 0; c < row.size() && c < mapping.columns.size(); ++c)
+        if (mapping.columns[c] == F::Nazev || mapping.columns[c] == F::NazevAPuvodni) {
+            const std::string_view cell = row[c];
+            return std::string(trimmed(cell.substr(0, cell.find_first_of("\r\n"))));
+        }
+    return {};
+}
+
 // The record of one row, or the reason it cannot be one.
 Reason importRow(const std::vector<std::string>& row, const CsvTable& table, const CsvMapping& mapping,
-                 ImportBatch& batch) {
+                 ImportBatch& batch, ChangedTexts& changes) {
     for (size_t c = table.header.size(); c < row.size(); ++c)
         if (!trimmed(row[c]).empty())
             return "řádek má " + std::to_string(row.size()) + " polí, záhlaví jen " +
@@ -105,10 +57,14 @@ Reason importRow(const std::vector<std::string>& row, const CsvTable& table, con
     if (!record) return "nedostatek paměti";
     const size_t columns = std::min(row.size(), mapping.columns.size());
     for (size_t c = 0; c < columns; ++c)
-        if (Reason bad = storeCell(mapping.columns[c], row[c], *record))
+        if (Reason bad = storeCell(mapping.columns[c], row[c], mapping.ratingScale, *record, changes))
             return fieldReason(importFieldInfo(mapping.columns[c]).caption, *bad);
-    if (!batch.labelIsFree(record->Kod))
-        return fieldReason(importFieldInfo(F::Kod).caption, "označení už má jiný záznam");
+    if (!batch.labelIsFree(record->Kod)) {
+        constexpr std::string_view kTaken = "označení už má jiný záznam";
+        if (mapping.labelsAreIdentifiers) return fieldReason(importFieldInfo(F::Kod).caption, kTaken);
+        changes.push_back({cp1250::toUtf8(record->Kod), {}, 0, std::string(kTaken)});
+        record->Kod = TNString();
+    }
     // Lists last, and every name checked first, so a refused row creates no category or keyword.
     for (size_t c = 0; c < columns; ++c) {
         const F field = mapping.columns[c];
@@ -118,9 +74,11 @@ Reason importRow(const std::vector<std::string>& row, const CsvTable& table, con
     for (size_t c = 0; c < columns; ++c) {
         Reason bad;
         if (mapping.columns[c] == F::Kategorie)
-            bad = listInto(row[c], record->Kategorie, [&batch](const TNString& n) { return batch.categoryId(n); });
+            bad = listInto(
+                row[c], record->Kategorie, [&batch](const TNString& n) { return batch.categoryId(n); }, changes);
         if (mapping.columns[c] == F::KlicovaSlova)
-            bad = listInto(row[c], record->Keywords, [&batch](const TNString& n) { return batch.keywordId(n); });
+            bad = listInto(
+                row[c], record->Keywords, [&batch](const TNString& n) { return batch.keywordId(n); }, changes);
         if (bad) return fieldReason(importFieldInfo(mapping.columns[c]).caption, *bad);
     }
     batch.add(std::move(record));
@@ -139,14 +97,33 @@ bool allNameKinds(const CsvTable& table, size_t column) {
 
 }  // namespace
 
+int32_t ratingScaleOf(const CsvTable& table, const CsvMapping& mapping) {
+    const auto column = std::find(mapping.columns.begin(), mapping.columns.end(), F::Hodnoceni);
+    if (column == mapping.columns.end()) return 100;
+    const auto c = static_cast<size_t>(column - mapping.columns.begin());
+    int32_t highest = 0;
+    for (const auto& row : table.rows) {
+        int32_t percent = 0;
+        if (c < row.size() && !trimmed(row[c]).empty() && !importRating(row[c], 100, percent))
+            highest = std::max(highest, percent);
+    }
+    return highest == 0 ? 100 : highest <= 5 ? 5 : highest <= 10 ? 10 : 100;
+}
+
 bool CsvMapping::mapsKind() const { return std::find(columns.begin(), columns.end(), F::Typ) != columns.end(); }
 
 CsvMapping guessCsvMapping(const CsvTable& table) {
     CsvMapping mapping;
+    mapping.preset = recognizePreset(table.header);
+    if (mapping.preset) {
+        mapping.kind = mapping.preset->kind;
+        mapping.labelsAreIdentifiers = mapping.preset->labelsAreIdentifiers;
+    }
     std::vector<bool> taken(importFields().size());
     mapping.columns.reserve(table.header.size());
     for (size_t c = 0; c < table.header.size(); ++c) {
-        ImportField field = guessImportField(table.header[c]);
+        ImportField field =
+            mapping.preset ? presetField(*mapping.preset, table.header[c]) : guessImportField(table.header[c]);
         if (field == F::Nic && trimmed(table.header[c]).empty() && allNameKinds(table, c)) field = F::Typ;
         // A field comes from one column only.
         const auto index = static_cast<size_t>(field);
@@ -154,11 +131,15 @@ CsvMapping guessCsvMapping(const CsvTable& table) {
         if (field != F::Nic) taken[index] = true;
         mapping.columns.push_back(field);
     }
+    const int32_t presetScale = mapping.preset ? mapping.preset->ratingScale : 0;
+    mapping.ratingScale = presetScale != 0 ? presetScale : ratingScaleOf(table, mapping);
     return mapping;
 }
 
-CsvImportResult importCsv(ByteSource& source, const CsvTable& table, const CsvMapping& mapping, ImportBatch& batch,
+CsvImportResult importCsv(ByteSource& file, const CsvTable& table, const CsvMapping& mapping, ImportBatch& batch,
                           const ImportProgress& progress) {
+    CsvText text(file, table.encoding);
+    ByteSource& source = text.source();
     const auto total = static_cast<int64_t>(source.size());
     if (!source.rewind()) return {CsvStatus::Unreadable, "Soubor nelze přečíst."};
     CsvReader reader(source, table.delimiter);
@@ -171,10 +152,15 @@ CsvImportResult importCsv(ByteSource& source, const CsvTable& table, const CsvMa
             header = false;
             continue;
         }
-        if (progress && rows++ % kProgressStep == 0 && !progress(static_cast<int64_t>(reader.bytesRead()), total))
+        if (progress && rows++ % kProgressStep == 0 &&
+            !progress(std::min(static_cast<int64_t>(reader.bytesRead()), total), total))
             return {CsvStatus::Cancelled, {}};
         mappedCellsInUtf8(row, mapping, table.encoding);
-        if (Reason bad = importRow(row, table, mapping, batch)) batch.refuse(reader.line(), *bad);
+        ChangedTexts changes;
+        if (Reason bad = importRow(row, table, mapping, batch, changes))
+            batch.refuse(reader.line(), *bad, rowTitle(row, mapping));
+        else if (!changes.empty())
+            batch.changed(reader.line(), rowTitle(row, mapping), std::move(changes));
     }
     if (next == CsvReader::Next::Refused) return {reader.status(), reader.problem()};
     if (progress && !progress(total, total)) return {CsvStatus::Cancelled, {}};

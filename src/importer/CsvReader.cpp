@@ -134,6 +134,11 @@ CsvReader::Next CsvReader::next(std::vector<std::string>& row) {
             }
         }
         const char c = buffer_[position_++];
+        // Text has no control characters but tabs and line ends; the file is something else.
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r')
+            return refuse(CsvStatus::Damaged,
+                          "Soubor není text v kódování UTF-8, UTF-16 ani Windows-1250, nelze ho načíst jako "
+                          "tabulku.");
         if (quoteInQuotes_) {
             quoteInQuotes_ = false;
             if (c == '"') {

@@ -19,6 +19,11 @@ std::unique_ptr<TNMediaItem> ImportBatch::newRecord(int32_t typ) const {
     return record;
 }
 
+void ImportBatch::changed(int row, const std::string& title, ChangedTexts changes) {
+    for (ChangedText& change : changes)
+        if (changedFrom_.insert(change.from).second) changed_.push_back({row, title, std::move(change)});
+}
+
 bool ImportBatch::labelIsFree(const TNString& label) const {
     if (label.empty()) return true;
     if (!doc_.list.labelIsFree(label, -1)) return false;

@@ -3,16 +3,26 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "catalogue/TNMediaItem.h"
 #include "catalogue/ValueLists.h"
 #include "document/CatalogueDocument.h"
+#include "importer/ImportedValues.h"
 
 // A row of the source that was left out, and why (Czech, UTF-8).
 struct RefusedRow {
     int row = 0;  // the source's own numbering: the line of a CSV file, the entry of a collection
     std::string reason;
+    std::string title;  // UTF-8, as the source names the record; may be empty
+};
+
+// A value an added record holds otherwise than the source had it.
+struct ChangedValue {
+    int row = 0;
+    std::string title;
+    ChangedText change;
 };
 
 // Records an import has made ready, and the categories and keywords they created, kept apart
@@ -24,7 +34,12 @@ public:
     // A new record of the kind (1-3) with new-record values; null when memory runs out.
     std::unique_ptr<TNMediaItem> newRecord(int32_t typ) const;
     void add(std::unique_ptr<TNMediaItem> record) { records_.push_back(std::move(record)); }
-    void refuse(int row, std::string reason) { refused_.push_back({row, std::move(reason)}); }
+    void refuse(int row, std::string reason, std::string title = {}) {
+        refused_.push_back({row, std::move(reason), std::move(title)});
+    }
+    // The values of an added row stored otherwise than they came; each value is told once,
+    // with the first row that held it.
+    void changed(int row, const std::string& title, ChangedTexts changes);
 
     // The identifier of the category or keyword of that name, created when missing; -1 when
     // the list cannot take it.
@@ -36,6 +51,7 @@ public:
     int32_t recordCount() const { return static_cast<int32_t>(records_.size()); }
     const TNMediaItem& record(int32_t index) const { return *records_[static_cast<size_t>(index)]; }
     const std::vector<RefusedRow>& refused() const { return refused_; }
+    const std::vector<ChangedValue>& changedValues() const { return changed_; }
     int32_t newCategories() const { return kategorie_.count() - firstCategories_; }
     int32_t newKeywords() const { return keywords_.count() - firstKeywords_; }
 
@@ -58,4 +74,6 @@ private:
     int32_t firstKeywords_ = 0;
     std::vector<std::unique_ptr<TNMediaItem>> records_;
     std::vector<RefusedRow> refused_;
+    std::vector<ChangedValue> changed_;
+    std::unordered_set<std::string> changedFrom_;
 };

@@ -24,6 +24,14 @@ enum class ImportField {
     Cena,
     Kategorie,
     KlicovaSlova,
+    DalsiInterpreti,  // added to the artist, director or author after a comma
+    Vydavatel,        // the label of music, the publisher of a book
+    ISBN,
+    PocetStran,
+    Nosic,          // a book's binding, the medium of music or a film
+    DatumPorizeni,  // a date, the day the item was acquired
+    Shlednuto,      // read, seen or heard: a yes, the shelf "read" or the date it was
+    Web,
 };
 
 struct ImportFieldInfo {
@@ -37,7 +45,7 @@ const ImportFieldInfo& importFieldInfo(ImportField field);
 std::optional<ImportField> importFieldByKey(std::string_view key);
 
 // The field a column header names: our own captions and keys, the export's captions and
-// common English names, apart from case and Czech accents; Nic when none fits.
+// common English and Czech names, apart from case and Czech accents; Nic when none fits.
 ImportField guessImportField(std::string_view header);
 
 // The kind a cell names ("AUDIO", "film", "3", …), or 0.

@@ -9,6 +9,7 @@
 #include "catalogue/FitPicture.h"
 #include "catalogue/JpegCodec.h"
 #include "core/PrivateFiles.h"
+#include "importer/PictureAsJpeg.h"
 
 namespace {
 
@@ -59,14 +60,17 @@ ImportReason ImportedCovers::share(const Stored& stored, TNMediaObal& cover) {
     return std::nullopt;
 }
 
-ImportReason ImportedCovers::put(TNMediaObal& cover, std::string_view picture) {
+ImportReason ImportedCovers::put(TNMediaObal& cover, std::string_view given) {
+    const auto jpeg = pictureAsJpeg(given);
+    if (!jpeg) return "obrázek není JPEG, PNG ani BMP, nebo je poškozený";
+    const std::string_view picture = *jpeg;
     const std::string digest = sha256(picture);
     if (const auto found = byDigest_.find(digest); !digest.empty() && found != byDigest_.end())
         return share(found->second, cover);
     const auto bytes = std::span(reinterpret_cast<const uint8_t*>(picture.data()), picture.size());
     const auto fitted = decodeFitted(bytes, kThumbnailSide);
     const auto thumbnail = fitted ? encodeJpeg(*fitted, kThumbnailQuality) : std::nullopt;
-    if (!thumbnail) return "obrázek není použitelný JPEG";
+    if (!thumbnail) return "obrázek je poškozený";
     if (newBytes_ + picture.size() > limits_.newBytes)
         return "nové obrázky jednoho importu mohou mít dohromady nejvýše " + amount(limits_.newBytes);
     Stored stored;

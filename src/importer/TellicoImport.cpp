@@ -8,7 +8,9 @@
 #include "catalogue/MediaEnums.h"
 #include "document/CatalogueFile.h"
 #include "importer/ImportFields.h"
+#include "importer/ImportedMedium.h"
 #include "importer/ImportedValues.h"
+#include "importer/TellicoTracks.h"
 #include "importer/TellicoXml.h"
 
 namespace {
@@ -35,27 +37,20 @@ int kindOfCollection(int type) {
     }
 }
 
-struct MediumName {
-    std::string_view folded;
-    int32_t typ;  // our medium type
-};
-
-constexpr std::array<MediumName, 12> kMedia{{
-    {"compact disc", 1},
-    {"cd", 1},
-    {"vcd", 3},
-    {"dvd", 4},
-    {"blu-ray", 6},
-    {"hd dvd", 7},
-    {"minidisc", 8},
-    {"vhs", 10},
-    {"cassette", 11},
-    {"vinyl", 12},
-    {"8mm", 10},
-    {"laserdisc", 0},
-}};
-
 std::string_view valueOf(const XmlElement& entry, std::string_view name) { return entry.childText(name); }
+
+// The fields of an entry some record field takes (single or as the list of several), and
+// those that only tell when the entry was made or changed.
+bool isTakenField(std::string_view name) {
+    static constexpr std::string_view kTaken[] = {
+        "title",        "origtitle", "year",     "pub_year",  "language",  "languages",  "nationality", "nationalitys",
+        "comments",     "plot",      "rating",   "genre",     "genres",    "keyword",    "keywords",    "cover",
+        "author",       "authors",   "director", "directors", "artist",    "artists",    "writer",      "writers",
+        "running-time", "cast",      "casts",    "producer",  "producers", "composer",   "composers",   "medium",
+        "label",        "labels",    "track",    "tracks",    "publisher", "publishers", "isbn",        "translator",
+        "translators",  "pages",     "cdate",    "mdate",     "id"};
+    return std::find(std::begin(kTaken), std::end(kTaken), name) != std::end(kTaken);
+}
 
 // The values of a multiple-value field, whose list is named by the item's name and an s:
 // <genres><genre>…</genre>…</genres>.
@@ -97,14 +92,15 @@ std::string plainParagraph(std::string_view text) {
     return plain;
 }
 
-Reason intoText(std::string_view caption, std::string_view value, K kind, TNString& field) {
-    if (Reason bad = importText(value, kind, field)) return fieldReason(caption, *bad);
+Reason intoText(std::string_view caption, std::string_view value, K kind, TNString& field, ChangedTexts& changes) {
+    if (Reason bad = importText(value, kind, field, changes)) return fieldReason(caption, *bad);
     return std::nullopt;
 }
 
 // A multiple-value field joined on one line of the record.
-Reason intoJoinedLine(std::string_view caption, const XmlElement& entry, const std::string& item, TNString& field) {
-    return intoText(caption, joined(valuesOf(entry, item)), K::Line, field);
+Reason intoJoinedLine(std::string_view caption, const XmlElement& entry, const std::string& item, TNString& field,
+                      ChangedTexts& changes) {
+    return intoText(caption, joined(valuesOf(entry, item)), K::Line, field, changes);
 }
 
 Reason intoNumber(std::string_view caption, std::string_view value, int32_t max, int32_t& field) {
@@ -121,22 +117,7 @@ Reason rating(std::string_view value, int32_t& percent) {
     return std::nullopt;
 }
 
-// The medium the item is on, as the record's first medium.
-template <class Media>
-void addMedium(Media& media, std::string_view value) {
-    const std::string name(trimmed(value));
-    if (name.empty()) return;
-    const std::string folded = foldedName(name);
-    int32_t typ = 0;
-    for (const MediumName& medium : kMedia)
-        if (folded == medium.folded) typ = medium.typ;
-    if (!media.resize(1)) return;
-    media[0].Typ = typ;
-    // A medium we have no type for keeps its name.
-    if (typ == 0) importText(name, K::Line, media[0].Nazev);
-}
-
-Reason videoPart(const XmlElement& entry, TNMediaItem& r) {
+Reason videoPart(const XmlElement& entry, TNMediaItem& r, ChangedTexts& changes) {
     TNMediaVideo& video = *r.video();
     if (Reason bad = intoNumber("Délka", valueOf(entry, "running-time"), kMaxMinutes, video.Delka)) return bad;
     std::vector<const XmlElement*> casts;
@@ -153,65 +134,106 @@ Reason videoPart(const XmlElement& entry, TNMediaItem& r) {
         for (const XmlElement& column : casts[static_cast<size_t>(i)]->children)
             if (column.name == "column") columns.push_back(column.text);
         columns.resize(std::max<size_t>(columns.size(), 2));
-        if (Reason bad = intoText("Herec", columns[0], K::Line, person.Herec)) return bad;
-        if (Reason bad = intoText("Postava", columns[1], K::Line, person.Postava)) return bad;
+        if (Reason bad = intoText("Herec", columns[0], K::Line, person.Herec, changes)) return bad;
+        if (Reason bad = intoText("Postava", columns[1], K::Line, person.Postava, changes)) return bad;
     }
-    if (Reason bad = intoJoinedLine("Producent", entry, "producer", video.Producent)) return bad;
-    if (Reason bad = intoJoinedLine("Scénář", entry, "writer", video.Scenar)) return bad;
-    if (Reason bad = intoJoinedLine("Hudba", entry, "composer", video.Hudba)) return bad;
-    addMedium(video.Media, valueOf(entry, "medium"));
+    if (Reason bad = intoJoinedLine("Producent", entry, "producer", video.Producent, changes)) return bad;
+    if (Reason bad = intoJoinedLine("Scénář", entry, "writer", video.Scenar, changes)) return bad;
+    if (Reason bad = intoJoinedLine("Hudba", entry, "composer", video.Hudba, changes)) return bad;
+    addMedium(video.Media, valueOf(entry, "medium"), changes);
     return std::nullopt;
 }
 
-Reason audioPart(const XmlElement& entry, TNMediaItem& r) {
+Reason audioPart(const XmlElement& entry, TNMediaItem& r, ChangedTexts& changes) {
     TNMediaAudio& audio = *r.audio();
-    if (Reason bad = intoJoinedLine("Vydavatel", entry, "label", audio.Vydavatel)) return bad;
-    addMedium(audio.Media, valueOf(entry, "medium"));
-    return std::nullopt;
+    if (Reason bad = intoJoinedLine("Vydavatel", entry, "label", audio.Vydavatel, changes)) return bad;
+    addMedium(audio.Media, valueOf(entry, "medium"), changes);
+    return importTracks(entry, audio.Media, changes);
 }
 
-Reason bookPart(const XmlElement& entry, TNMediaItem& r) {
+constexpr int kComics = 6;
+
+// The pages of a bibliography's article, "123–145": the first one and how many; the count
+// of a book otherwise.
+Reason pages(std::string_view value, TNMediaKniha& book, const TNString& title) {
+    value = trimmed(value);
+    for (const std::string_view dash : {"–", "-"}) {
+        const auto at = value.find(dash);
+        if (at == std::string_view::npos) continue;
+        int32_t first = 0;
+        int32_t last = 0;
+        if (importNumber(value.substr(0, at), "", kMaxPages, first) ||
+            importNumber(value.substr(at + dash.size()), "", kMaxPages, last) || last < first)
+            return fieldReason("Počet stran", "není počet ani rozsah stran (například 123–145)");
+        book.PocetStran = last - first + 1;
+        if (!book.Kapitoly.resize(1)) return "nedostatek paměti";
+        book.Kapitoly[0].Cislo = 1;
+        book.Kapitoly[0].OdStranky = first;
+        book.Kapitoly[0].PocetStran = book.PocetStran;
+        book.Kapitoly[0].Nazev = title;
+        return std::nullopt;
+    }
+    return intoNumber("Počet stran", value, kMaxPages, book.PocetStran);
+}
+
+Reason bookPart(const XmlElement& entry, int type, TNMediaItem& r, ChangedTexts& changes) {
     TNMediaKniha& book = *r.kniha();
-    if (Reason bad = intoJoinedLine("Nakladatelství", entry, "publisher", book.Nakladatelstvi)) return bad;
-    if (Reason bad = intoText("ISBN", valueOf(entry, "isbn"), K::Line, book.ISBN)) return bad;
-    if (Reason bad = intoJoinedLine("Překladatel", entry, "translator", book.JmenoPrekladatele)) return bad;
-    return intoNumber("Počet stran", valueOf(entry, "pages"), kMaxPages, book.PocetStran);
+    if (Reason bad = intoJoinedLine("Nakladatelství", entry, "publisher", book.Nakladatelstvi, changes)) return bad;
+    if (Reason bad = intoText("ISBN", valueOf(entry, "isbn"), K::Line, book.ISBN, changes)) return bad;
+    if (Reason bad = intoJoinedLine("Překladatel", entry, "translator", book.JmenoPrekladatele, changes)) return bad;
+    if (type == kComics)
+        if (Reason bad = intoJoinedLine("Ilustrátor", entry, "artist", book.JmenoIlustratora, changes)) return bad;
+    return pages(valueOf(entry, "pages"), book, r.Nazev);
 }
 
-const char* peopleOf(int kind) {
-    return kind == media_enums::kVideo ? "director" : kind == media_enums::kAudio ? "artist" : "author";
+// Who made the item: a film's director, the artist of music, a comic's writer, a book's author.
+const char* peopleOf(int type) {
+    const int kind = kindOfCollection(type);
+    return kind == media_enums::kVideo   ? "director"
+           : kind == media_enums::kAudio ? "artist"
+           : type == kComics             ? "writer"
+                                         : "author";
 }
 
-Reason commonPart(const XmlElement& entry, int kind, TNMediaItem& r) {
-    if (Reason bad = intoText("Název", valueOf(entry, "title"), K::Line, r.Nazev)) return bad;
-    if (Reason bad = intoText("Originální název", valueOf(entry, "origtitle"), K::Line, r.PuvodniNazev)) return bad;
-    const std::string people = peopleOf(kind);
-    if (Reason bad = intoJoinedLine("Interpret", entry, people, r.Interpret)) return bad;
-    const std::string_view year = kind == media_enums::kKniha ? valueOf(entry, "pub_year") : valueOf(entry, "year");
+Reason commonPart(const XmlElement& entry, int type, TNMediaItem& r, ChangedTexts& changes) {
+    const int kind = kindOfCollection(type);
+    if (Reason bad = intoText("Název", valueOf(entry, "title"), K::Line, r.Nazev, changes)) return bad;
+    if (Reason bad = intoText("Originální název", valueOf(entry, "origtitle"), K::Line, r.PuvodniNazev, changes))
+        return bad;
+    const std::string people = peopleOf(type);
+    if (Reason bad = intoJoinedLine("Interpret", entry, people, r.Interpret, changes)) return bad;
+    // A bibliography gives its year as other collections do.
+    const std::string_view bookYear = valueOf(entry, "pub_year");
+    const std::string_view year = kind == media_enums::kKniha && !bookYear.empty() ? bookYear : valueOf(entry, "year");
     if (Reason bad = importYear(year, r.DatumVydani)) return fieldReason("Rok vydání", *bad);
-    if (Reason bad = intoJoinedLine("Jazyk", entry, "language", r.Jazyk)) return bad;
-    if (Reason bad = intoJoinedLine("Země původu", entry, "nationality", r.ZemePuvodu)) return bad;
-    if (Reason bad = intoText("Poznámka", plainParagraph(valueOf(entry, "comments")), K::Memo, r.Poznamka)) return bad;
-    if (Reason bad = intoText("Popis", plainParagraph(valueOf(entry, "plot")), K::Memo, r.Popis)) return bad;
+    if (Reason bad = intoJoinedLine("Jazyk", entry, "language", r.Jazyk, changes)) return bad;
+    if (Reason bad = intoJoinedLine("Země původu", entry, "nationality", r.ZemePuvodu, changes)) return bad;
+    if (Reason bad = intoText("Poznámka", plainParagraph(valueOf(entry, "comments")), K::Memo, r.Poznamka, changes))
+        return bad;
+    if (Reason bad = intoText("Popis", plainParagraph(valueOf(entry, "plot")), K::Memo, r.Popis, changes)) return bad;
     return rating(valueOf(entry, "rating"), r.Hodnoceni);
 }
 
-Reason importEntry(const XmlElement& entry, int kind, ImportBatch& batch, std::unique_ptr<TNMediaItem>& record) {
+Reason importEntry(const XmlElement& entry, int type, ImportBatch& batch, std::unique_ptr<TNMediaItem>& record,
+                   ChangedTexts& changes) {
+    const int kind = kindOfCollection(type);
     record = batch.newRecord(kind);
     if (!record) return "nedostatek paměti";
     TNMediaItem& r = *record;
-    if (Reason bad = commonPart(entry, kind, r)) return bad;
-    Reason part = kind == media_enums::kVideo   ? videoPart(entry, r)
-                  : kind == media_enums::kAudio ? audioPart(entry, r)
-                                                : bookPart(entry, r);
+    if (Reason bad = commonPart(entry, type, r, changes)) return bad;
+    Reason part = kind == media_enums::kVideo   ? videoPart(entry, r, changes)
+                  : kind == media_enums::kAudio ? audioPart(entry, r, changes)
+                                                : bookPart(entry, type, r, changes);
     if (part) return part;
     const std::vector<std::string_view> genres = valuesOf(entry, "genre");
     const std::vector<std::string_view> keywords = valuesOf(entry, "keyword");
     if (Reason bad = checkNames(genres)) return fieldReason("Kategorie", *bad);
     if (Reason bad = checkNames(keywords)) return fieldReason("Klíčová slova", *bad);
-    if (Reason bad = importNames(genres, r.Kategorie, [&batch](const TNString& n) { return batch.categoryId(n); }))
+    if (Reason bad = importNames(
+            genres, r.Kategorie, [&batch](const TNString& n) { return batch.categoryId(n); }, changes))
         return fieldReason("Kategorie", *bad);
-    if (Reason bad = importNames(keywords, r.Keywords, [&batch](const TNString& n) { return batch.keywordId(n); }))
+    if (Reason bad = importNames(
+            keywords, r.Keywords, [&batch](const TNString& n) { return batch.keywordId(n); }, changes))
         return fieldReason("Klíčová slova", *bad);
     return std::nullopt;
 }
@@ -293,6 +315,7 @@ public:
         : archive_(archive), batch_(batch), covers_(covers) {}
 
     bool collection(int type) override {
+        type_ = type;
         kind_ = kindOfCollection(type);
         return kind_ != 0;
     }
@@ -303,33 +326,39 @@ public:
         }
         if (!batch_) return true;
         std::unique_ptr<TNMediaItem> record;
-        Reason bad = tooLarge ? Reason("položka je příliš velká") : importEntry(entry, kind_, *batch_, record);
+        ChangedTexts changes;
+        Reason bad = tooLarge ? Reason("položka je příliš velká") : importEntry(entry, type_, *batch_, record, changes);
+        const std::string title(trimmed(valueOf(entry, "title")));
         if (bad) {
-            batch_->refuse(static_cast<int>(entries_), *bad);
+            batch_->refuse(static_cast<int>(entries_), *bad, title);
             return true;
         }
+        batch_->changed(static_cast<int>(entries_), title, std::move(changes));
+        for (const XmlElement& field : entry.children)
+            if (!field.text.empty() || !field.children.empty()) noteLeftOut(field.name);
         const std::string_view cover = valueOf(entry, "cover");
-        if (!trimmed(cover).empty())
-            leftOut(covers_ ? addCover(archive_, cover, *record, covers_) : Reason("obaly se nepřevádějí"));
+        if (!trimmed(cover).empty()) {
+            const Reason left = covers_ ? addCover(archive_, cover, *record, covers_) : Reason("obaly se nepřevádějí");
+            if (left) leftOutCovers.push_back({static_cast<int>(entries_), *left, title});
+        }
         batch_->add(std::move(record));
         return true;
     }
     int kind() const { return kind_; }
     bool tooMany() const { return tooMany_; }
-    int coversLeftOut = 0;
-    std::vector<std::string> coverReasons;
+    std::vector<RefusedRow> leftOutCovers;
+    std::vector<std::string> leftOutFields;
 
 private:
-    void leftOut(const Reason& reason) {
-        if (!reason) return;
-        ++coversLeftOut;
-        if (std::find(coverReasons.begin(), coverReasons.end(), *reason) == coverReasons.end())
-            coverReasons.push_back(*reason);
+    void noteLeftOut(const std::string& name) {
+        if (!isTakenField(name) && std::find(leftOutFields.begin(), leftOutFields.end(), name) == leftOutFields.end())
+            leftOutFields.push_back(name);
     }
 
     const TellicoArchive& archive_;
     ImportBatch* batch_;
     const CoverSink& covers_;
+    int type_ = 0;
     int kind_ = -1;  // -1 until the collection is read
     int64_t entries_ = 0;
     bool tooMany_ = false;
@@ -366,8 +395,8 @@ TellicoImportResult importTellico(const TellicoArchive& archive, ImportBatch& ba
             });
         if (result.status == TellicoImportResult::Status::Refused && importer.kind() == 0)
             result.status = TellicoImportResult::Status::UnsupportedCollection;
-        result.coversLeftOut = importer.coversLeftOut;
-        result.coverReasons = std::move(importer.coverReasons);
+        result.leftOutCovers = std::move(importer.leftOutCovers);
+        result.leftOutFields = std::move(importer.leftOutFields);
         if (result.status != TellicoImportResult::Status::Done) break;
     }
     return result;

@@ -20,9 +20,11 @@ using CoverSink = std::function<ImportReason(TNMediaObal& cover, std::string_vie
 struct TellicoImportResult {
     enum class Status { Done, Cancelled, NotTellico, UnsupportedCollection, Refused };
     Status status = Status::Done;
-    std::string problem;                    // Czech (UTF-8) unless Done
-    int coversLeftOut = 0;                  // pictures missing, too large or not taken by the sink
-    std::vector<std::string> coverReasons;  // why, each reason once
+    std::string problem;  // Czech (UTF-8) unless Done
+    // Entries whose picture was missing, too large or not taken by the sink, and why.
+    std::vector<RefusedRow> leftOutCovers;
+    // The names of the collection's fields with values no record field takes, each once.
+    std::vector<std::string> leftOutFields;
 };
 
 // What a collection holds, for showing before it is imported.

@@ -1,6 +1,9 @@
 #include "online/ServerValues.h"
 
+#include <algorithm>
 #include <string>
+
+#include "core/NearestLetters.h"
 
 namespace server_values {
 
@@ -10,7 +13,12 @@ bool undefinedInCp1250(unsigned char c) { return c == 0x81 || c == 0x83 || c == 
 
 }  // namespace
 
-TNString fieldText(std::string_view value, int32_t capacity, bool lines) {
+TNString fieldText(std::string_view utf8OrCp1250, int32_t capacity, bool lines) {
+    // A value that reads as UTF-8 came from a server speaking it; its characters Windows-1250
+    // has no place for become their nearest letters, as imported texts do.
+    const bool nonAscii = std::any_of(utf8OrCp1250.begin(), utf8OrCp1250.end(), [](char c) { return c & 0x80; });
+    const auto nearest = nonAscii ? nearestCp1250(utf8OrCp1250) : std::nullopt;
+    const std::string_view value = nearest ? nearest->text.view() : utf8OrCp1250;
     std::string out;
     const size_t limit = capacity < 0 ? 0 : static_cast<size_t>(capacity);
     for (size_t i = 0; i < value.size() && out.size() < limit; ++i) {

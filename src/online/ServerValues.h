@@ -9,7 +9,8 @@
 // outside the program's control, and what the catalogue file cannot hold must not get in.
 namespace server_values {
 
-// A server text as a field of `capacity` bytes can hold it: control characters and the
+// A server text (Windows-1250, or UTF-8 whose characters Windows-1250 lacks become their
+// nearest letters) as a field of `capacity` bytes can hold it: control characters and the
 // bytes Windows-1250 leaves undefined are dropped; a field with lines keeps its line breaks,
 // as CR LF, other fields lose them; the text is cut to the capacity without splitting a line
 // break.

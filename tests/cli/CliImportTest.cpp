@@ -117,7 +117,8 @@ TEST_F(CliImportTest, RefusedRowsStopTheImportUnlessSkipped) {
     const std::string out = (tmp / "out.dtb").string();
     const CliRun refused = runCli(tmp, {"import", "--csv", (tmp / "in.csv").string(), "--kind", "kniha", out});
     EXPECT_EQ(refused.exitCode, 7);
-    EXPECT_EQ(refused.out, (tmp / "in.csv").string() + ":3: Rok vydání: musí být celé číslo od 0 do 9999\n");
+    EXPECT_EQ(refused.out,
+              (tmp / "in.csv").string() + ": řádek 3 („Špatný“): Rok vydání: musí být celé číslo od 0 do 9999\n");
     EXPECT_FALSE(fs::exists(out));
 
     const CliRun skipped =

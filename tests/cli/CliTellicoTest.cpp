@@ -130,7 +130,11 @@ TEST_F(CliTellicoTest, CoversGoBesideTheCatalogueAndNothingStaysWhenRefused) {
         tmp / "c.tc", {{"tellico.xml", tc::videoXml(entries)}, {"images/a.jpeg", jpeg}, {"images/b.png", "\x89PNG"}}));
     const CliRun run = runCli(tmp, {"import", "--tellico", (tmp / "c.tc").string(), (tmp / "c.dtb").string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.out.find("1 covers left out"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(": položka 2 („" + entries[1].title +
+                           "“): obal vynechán: obrázek není JPEG, PNG ani BMP, "
+                           "nebo je poškozený\n"),
+              std::string::npos)
+        << run.out;
     CatalogueDocument doc(clock, order);
     Pbkdf2PasswordVerifier verifier{Pbkdf2PasswordVerifier::kMinIterations};
     ASSERT_EQ(readCatalogue(tmp / "c.dtb", doc, {}, verifier), catalogue_file::ReadResult::Ok);

@@ -96,52 +96,106 @@ TEST_F(CsvImportTest, ExistingCategoriesAreReusedAndNewOnesAddedOnce) {
 }
 
 TEST_F(CsvImportTest, RefusesWhatTheFileCannotHoldWithTheReason) {
-    const std::string longName(256, 'x');
     const CsvTable t = table(
         "typ,n,r,h,c,k,kat\n"
         "AUDIO,dobrý,2000,50,1,K1,Vlastní žánr\n"
-        "AUDIO,Жизнь,,,,,Nikdy\n"
-        "AUDIO," +
-        longName +
-        ",,,,,\n"
-        "AUDIO,rok,10000,,,,\n"
+        "AUDIO,rok,10000,,,,Nikdy\n"
         "AUDIO,hodnocení,,101,,,\n"
         "AUDIO,cena,,,655.36,,\n"
         "AUDIO,kód,,,,K1,\n"
         "DISK,typ,,,,,\n"
-        "AUDIO,navíc,,,,,,x\n");
+        "AUDIO,navíc,,,,,,x\n"
+        "AUDIO,\"dva\nřádky\",,,,,\n");
     using F = ImportField;
     const CsvMapping mapping{{F::Typ, F::Nazev, F::Rok, F::Hodnoceni, F::Cena, F::Kod, F::Kategorie}, 0};
     ImportBatch batch(doc);
     ASSERT_TRUE(run(t, mapping, batch, {}));
     EXPECT_EQ(batch.recordCount(), 1);
-    const std::vector<std::pair<int, std::string>> expected = {
-        {3, "Název: text obsahuje znak, který nelze uložit v kódování Windows-1250"},
-        {4, "Název: text je delší než 255 znaků"},
-        {5, "Rok vydání: musí být celé číslo od 0 do 9999"},
-        {6, "Hodnocení (%): musí být celé číslo od 0 do 100"},
-        {7, "Pořizovací cena: je vyšší než 655,35 Kč, víc soubor neuloží"},
-        {8, "Kód (označení): označení už má jiný záznam"},
-        {9, "typ záznamu není AUDIO, VIDEO ani KNIHA"},
-        {10, "řádek má 8 polí, záhlaví jen 7"},
+    const std::vector<RefusedRow> expected = {
+        {3, "Rok vydání: musí být celé číslo od 0 do 9999", "rok"},
+        {4, "Hodnocení (%): musí být číslo od 0 do 100", "hodnocení"},
+        {5, "Pořizovací cena: je vyšší než 655,35 Kč, víc soubor neuloží", "cena"},
+        {6, "Kód (označení): označení už má jiný záznam", "kód"},
+        {7, "typ záznamu není AUDIO, VIDEO ani KNIHA", "typ"},
+        {8, "řádek má 8 polí, záhlaví jen 7", "navíc"},
+        {9, "Název: text nesmí mít více řádků", "dva"},
     };
     ASSERT_EQ(batch.refused().size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(batch.refused()[i].row, expected[i].first);
-        EXPECT_EQ(batch.refused()[i].reason, expected[i].second);
+        EXPECT_EQ(batch.refused()[i].row, expected[i].row);
+        EXPECT_EQ(batch.refused()[i].reason, expected[i].reason);
+        EXPECT_EQ(batch.refused()[i].title, expected[i].title);
     }
     // The refused row's category was not created.
     EXPECT_EQ(batch.newCategories(), 1);
 }
 
+TEST_F(CsvImportTest, ForeignLettersAndLongTextsAreKeptAsNearAsTheFieldAllows) {
+    const std::string longTitle(300, 'x');
+    const std::string longNote = std::string(65534, 'n') + "\n";
+    const CsvTable t = table(
+        "n;i;kat;p\n"
+        "Sněhulák;Jo Nesbø;Krimi;\n"
+        "Lakomec;Molière;Drama;\n"
+        "Netopýr;Jo Nesbø;Krimi;\n"
+        "Babel;Alejandro González Iñárritu;;\n"
+        "Ágætis byrjun;Sigur Rós;Post-rock;\n"
+        "Жизнь;;Pohádky;\n"
+        "\"„Tři“ – muži…\";;;\n" +
+        longTitle + ";;;\"" + longNote + "x\"\n");
+    using F = ImportField;
+    const CsvMapping mapping{{F::Nazev, F::Interpret, F::Kategorie, F::Poznamka}, 3};
+    ImportBatch batch(doc);
+    ASSERT_TRUE(run(t, mapping, batch, {}));
+    EXPECT_TRUE(batch.refused().empty());
+    ASSERT_EQ(batch.recordCount(), 8);
+    const std::vector<std::string> interprets = {"Jo Nesbo", "Moliere", "Jo Nesbo", "Alejandro González Inárritu",
+                                                 "Sigur Rós"};
+    for (size_t i = 0; i < interprets.size(); ++i)
+        EXPECT_EQ(cp1250::toUtf8(batch.record(static_cast<int32_t>(i)).Interpret), interprets[i]);
+    EXPECT_EQ(cp1250::toUtf8(batch.record(4).Nazev), "Ágaetis byrjun");
+    EXPECT_EQ(cp1250::toUtf8(batch.record(5).Nazev), "Žizn'");
+    EXPECT_EQ(cp1250::toUtf8(batch.record(6).Nazev), "„Tři“ – muži…");  // Windows-1250 holds these
+    EXPECT_EQ(batch.record(7).Nazev.view(), std::string(255, 'x'));
+    // The note is cut before its line break, never inside it.
+    EXPECT_EQ(batch.record(7).Poznamka.view(), std::string(65534, 'n'));
+
+    struct Change {
+        int row;
+        std::string title;
+        std::string from;
+        std::string to;
+        size_t cutTo;
+    };
+    const std::vector<Change> expected = {
+        {2, "Sněhulák", "Jo Nesbø", "Jo Nesbo", 0},
+        {3, "Lakomec", "Molière", "Moliere", 0},
+        {5, "Babel", "Alejandro González Iñárritu", "Alejandro González Inárritu", 0},
+        {6, "Ágætis byrjun", "Ágætis byrjun", "Ágaetis byrjun", 0},
+        {7, "Жизнь", "Жизнь", "Žizn'", 0},
+        {9, longTitle, longTitle, std::string(255, 'x'), 255},
+        {9, longTitle, longNote + "x", "", 65535},
+    };
+    const auto& changed = batch.changedValues();
+    ASSERT_EQ(changed.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(changed[i].row, expected[i].row) << i;
+        EXPECT_EQ(changed[i].title, expected[i].title) << i;
+        EXPECT_EQ(changed[i].change.from, expected[i].from) << i;
+        if (expected[i].cutTo == 0) {
+            EXPECT_EQ(changed[i].change.to, expected[i].to) << i;
+        }
+        EXPECT_EQ(changed[i].change.cutTo, expected[i].cutTo) << i;
+    }
+}
+
 TEST_F(CsvImportTest, ARowRefusedForItsKeywordCreatesNoCategory) {
-    const CsvTable t = table("n;kat;kl\na;Nový žánr;Жизнь\n");
+    const CsvTable t = table("n;kat;kl\na;Nový žánr;\"dva\nřádky\"\n");
     CsvMapping mapping{{ImportField::Nazev, ImportField::Kategorie, ImportField::KlicovaSlova}, 1};
     ImportBatch batch(doc);
     ASSERT_TRUE(run(t, mapping, batch, {}));
     ASSERT_EQ(batch.refused().size(), 1u);
-    EXPECT_EQ(batch.refused()[0].reason,
-              "Klíčová slova (oddělená středníkem): text obsahuje znak, který nelze uložit v kódování Windows-1250");
+    EXPECT_EQ(batch.refused()[0].reason, "Klíčová slova (oddělená středníkem): text nesmí mít více řádků");
     EXPECT_EQ(batch.newCategories(), 0);
 }
 

@@ -20,6 +20,18 @@ struct ReadCase {
 
 class CsvTableRead : public testing::TestWithParam<ReadCase> {};
 
+// The text in UTF-16 with its byte-order mark.
+std::string utf16(std::u16string_view text, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : text) {
+        const auto high = static_cast<char>(unit >> 8);
+        const auto low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
 TEST_P(CsvTableRead, GivesHeaderAndCellsInUtf8) {
     const ReadCase& c = GetParam();
     CsvTable table;
@@ -62,6 +74,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, CsvTableRead,
                                                   ';',
                                                   {"a,b,c", "d"},
                                                   {{"1", "2"}}},
+                                         ReadCase{"Utf16LittleEndianTabs",
+                                                  utf16(u"Název\tRok\r\n\"Jo Nesbø, \t😀\"\t2001\r\n", false),
+                                                  CsvTable::Encoding::Utf16LittleEndian,
+                                                  '\t',
+                                                  {"Název", "Rok"},
+                                                  {{"Jo Nesbø, \t😀", "2001"}}},
+                                         ReadCase{"Utf16BigEndianSemicolons",
+                                                  utf16(u"a;b,c;d\nŽ;x;", true),
+                                                  CsvTable::Encoding::Utf16BigEndian,
+                                                  ';',
+                                                  {"a", "b,c", "d"},
+                                                  {{"Ž", "x", ""}}},
+                                         ReadCase{"Utf8Tabs",
+                                                  "a\tb, c\td\n1\t2\t\n",
+                                                  CsvTable::Encoding::Utf8,
+                                                  '\t',
+                                                  {"a", "b, c", "d"},
+                                                  {{"1", "2", ""}}},
                                          ReadCase{"ShortAndLongRowsKept",
                                                   "a,b\n1\n1,2,3\n",
                                                   CsvTable::Encoding::Utf8,
@@ -84,6 +114,20 @@ TEST(CsvTable, RefusesAnOpenQuoteAndAnEmptyFile) {
     EXPECT_EQ(problem, "Uvozovky otevřené na řádku 2 nejsou uzavřeny.");
     EXPECT_EQ(readCsv("\n\r\n", table, problem), CsvStatus::Damaged);
     EXPECT_EQ(problem, "Soubor neobsahuje žádný řádek se záhlavím.");
+}
+
+TEST(CsvTable, RefusesWhatIsNoText) {
+    const std::string notText[] = {
+        std::string("PK\x03\x04\x14\x00\x00\x00", 8),  // a zip archive
+        std::string("N\0\xE1\0z\0e\0v\0\n\0", 12),     // UTF-16 without its mark
+        std::string("a,b\n1,\x01\n"),
+    };
+    for (const std::string& bytes : notText) {
+        CsvTable table;
+        std::string problem;
+        EXPECT_EQ(readCsv(bytes, table, problem), CsvStatus::Damaged);
+        EXPECT_EQ(problem, "Soubor není text v kódování UTF-8, UTF-16 ani Windows-1250, nelze ho načíst jako tabulku.");
+    }
 }
 
 TEST(CsvTable, TellsUtf8FromOtherBytes) {

@@ -109,6 +109,80 @@ TEST_F(TellicoImportTest, BooksAndMusicTakeTheirOwnFields) {
     EXPECT_EQ(album.audio()->Media[0].Typ, 1);
 }
 
+TEST_F(TellicoImportTest, AMusicCollectionsTracksArrive) {
+    ImportBatch batch(doc);
+    const auto result = importXml(
+        "<tellico><collection type=\"4\"><entry><title>Ágætis byrjun</title><artists><artist>Sigur Rós</artist>"
+        "</artists><medium>Compact Disc</medium><tracks>"
+        "<track><column>Intro</column><column>Sigur Rós</column><column>1:36</column></track>"
+        "<track><column>Svefn-g-englar</column><column>Sigur Rós</column><column>10:04</column></track>"
+        "<track><column>Olsen Olsen</column><column></column><column>1:02:05</column></track>"
+        "<track><column>Bez délky</column><column>Jón Þór Birgisson</column><column>?</column></track>"
+        "</tracks></entry><entry><title>Bez nosiče</title><tracks><track><column>Jediná</column></track>"
+        "</tracks></entry></collection></tellico>",
+        batch);
+    ASSERT_EQ(result.status, TellicoImportResult::Status::Done) << result.problem;
+    ASSERT_EQ(batch.recordCount(), 2);
+    const TNMediaAudioMedia& media = batch.record(0).audio()->Media;
+    ASSERT_EQ(media.count(), 1);
+    EXPECT_EQ(media[0].Typ, 1);
+    const struct {
+        const char* nazev;
+        const char* interpret;
+        int minutes;
+        int seconds;
+    } tracks[] = {{"Intro", "Sigur Rós", 1, 36},
+                  {"Svefn-g-englar", "Sigur Rós", 10, 4},
+                  {"Olsen Olsen", "", 62, 5},
+                  {"Bez délky", "Jón Thór Birgisson", 0, 0}};
+    ASSERT_EQ(media[0].Stopy.count(), 4);
+    for (int32_t i = 0; i < 4; ++i) {
+        const TNMediaAudioStopa& stopa = media[0].Stopy[i];
+        EXPECT_EQ(stopa.Cislo, i + 1);
+        EXPECT_EQ(cp1250::toUtf8(stopa.Nazev), tracks[i].nazev);
+        EXPECT_EQ(cp1250::toUtf8(stopa.Interpret), tracks[i].interpret);
+        EXPECT_EQ(stopa.DelkaMinuty, tracks[i].minutes);
+        EXPECT_EQ(stopa.DelkaSekundy, tracks[i].seconds);
+    }
+    // Tracks without a medium get one of no type.
+    const TNMediaAudioMedia& bare = batch.record(1).audio()->Media;
+    ASSERT_EQ(bare.count(), 1);
+    EXPECT_EQ(bare[0].Typ, 0);
+    ASSERT_EQ(bare[0].Stopy.count(), 1);
+    EXPECT_EQ(cp1250::toUtf8(bare[0].Stopy[0].Nazev), "Jediná");
+}
+
+TEST_F(TellicoImportTest, ComicsAndBibliographiesTakeWhatMapsAndTellWhatDoesNot) {
+    ImportBatch batch(doc);
+    const auto comics = importXml(
+        "<tellico><collection type=\"6\"><entry><title>Asterix</title><writers><writer>René Goscinny</writer>"
+        "</writers><artists><artist>Albert Uderzo</artist></artists><pub_year>1961</pub_year><pages>48</pages>"
+        "<series>Asterix</series><issue>1</issue><cdate>2020-01-01</cdate></entry></collection></tellico>",
+        batch);
+    EXPECT_EQ(comics.leftOutFields, (std::vector<std::string>{"series", "issue"}));
+    const auto bibliography = importXml(
+        "<tellico><collection type=\"5\"><entry><title>O robotech</title><authors><author>Karel Čapek</author>"
+        "</authors><year>1935</year><pages>123–145</pages><journal>Lidové noviny</journal><entry-type>article"
+        "</entry-type><note></note></entry></collection></tellico>",
+        batch);
+    EXPECT_EQ(bibliography.leftOutFields, (std::vector<std::string>{"journal", "entry-type"}));
+    ASSERT_EQ(batch.recordCount(), 2);
+    const TNMediaItem& comic = batch.record(0);
+    EXPECT_EQ(comic.Typ, 3);
+    EXPECT_EQ(cp1250::toUtf8(comic.Interpret), "René Goscinny");
+    EXPECT_EQ(comic.kniha()->JmenoIlustratora, "Albert Uderzo");
+    EXPECT_EQ(comic.kniha()->PocetStran, 48);
+    EXPECT_EQ(comic.DatumVydani.year, 1961);
+    const TNMediaItem& article = batch.record(1);
+    EXPECT_EQ(cp1250::toUtf8(article.Interpret), "Karel Čapek");
+    EXPECT_EQ(article.DatumVydani.year, 1935);
+    EXPECT_EQ(article.kniha()->PocetStran, 23);
+    ASSERT_EQ(article.kniha()->Kapitoly.count(), 1);
+    EXPECT_EQ(article.kniha()->Kapitoly[0].OdStranky, 123);
+    EXPECT_EQ(article.kniha()->Kapitoly[0].PocetStran, 23);
+    EXPECT_EQ(article.kniha()->Kapitoly[0].Nazev, "O robotech");
+}
+
 TEST_F(TellicoImportTest, EntriesTheCatalogueCannotHoldAreRefusedWithTheReason) {
     std::string many;
     for (int i = 0; i < 501; ++i) many += "<cast><column>A</column><column>B</column></cast>";
@@ -121,10 +195,14 @@ TEST_F(TellicoImportTest, EntriesTheCatalogueCannotHoldAreRefusedWithTheReason) 
             many + "</casts></entry></collection></tellico>",
         batch);
     EXPECT_EQ(result.status, TellicoImportResult::Status::Done);
-    EXPECT_EQ(batch.recordCount(), 1);
+    // A name Windows-1250 cannot hold comes with its nearest letters.
+    ASSERT_EQ(batch.recordCount(), 2);
+    EXPECT_EQ(cp1250::toUtf8(batch.record(1).Nazev), "Žizn'");
+    ASSERT_EQ(batch.changedValues().size(), 1u);
+    EXPECT_EQ(batch.changedValues()[0].row, 3);
+    EXPECT_EQ(batch.changedValues()[0].title, "Жизнь");
     const std::vector<std::pair<int, std::string>> expected = {
         {2, "Hodnocení: musí být od 1 do 5"},
-        {3, "Název: text obsahuje znak, který nelze uložit v kódování Windows-1250"},
         {4, "Rok vydání: musí být celé číslo od 0 do 9999"},
         {5, "Postavy: záznam jich pojme nejvýš 500"},
     };
@@ -169,7 +247,10 @@ TEST_F(TellicoImportTest, AHostileArchiveIsBounded) {
         return ImportReason();
     });
     EXPECT_EQ(given, std::vector<std::string>{"picture"});
-    EXPECT_EQ(result.coversLeftOut, 2);
+    ASSERT_EQ(result.leftOutCovers.size(), 2u);
+    EXPECT_EQ(result.leftOutCovers[0].row, 1);
+    EXPECT_EQ(result.leftOutCovers[0].title, entries[0].title);
+    EXPECT_EQ(result.leftOutCovers[1].reason, "obrázek ve sbírce chybí nebo je příliš velký");
     EXPECT_EQ(batch.record(2).Obaly.count(), 1);
     EXPECT_EQ(batch.record(0).Obaly.count(), 0);
 

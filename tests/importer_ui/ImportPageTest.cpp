@@ -15,6 +15,7 @@
 #include "core/PathText.h"
 #include "dialogs/ui/DialogHost.h"
 #include "dialogs/ui/TfrmUnidlg.h"
+#include "importer/ImportFields.h"
 #include "importer/ui/ImportPages.h"
 #include "mainwindow/ui/TfrmMain.h"
 #include "support/NextDialog.h"
@@ -134,7 +135,7 @@ TEST_F(ImportPageTest, RefusedRowsAreListedAndNothingIsAddedUnlessTheUserAgrees)
         clickImport(dialog);
         ASSERT_EQ(platform.messages.size(), 2u);
         EXPECT_EQ(platform.messages[1].text,
-                  "1 řádek nelze uložit:\nřádek 3: Rok vydání: musí být celé číslo od 0 do 9999\n\n"
+                  "1 řádek nelze uložit:\nřádek 3 („Špatný“): Rok vydání: musí být celé číslo od 0 do 9999\n\n"
                   "Importovat ostatní záznamy (1 záznam)?");
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(importedCount(), 0);
@@ -145,6 +146,61 @@ TEST_F(ImportPageTest, RefusedRowsAreListedAndNothingIsAddedUnlessTheUserAgrees)
     });
     ASSERT_EQ(importedCount(), 1);
     EXPECT_EQ(imported(0).Nazev, cz("Dobrý"));
+}
+
+TEST_F(ImportPageTest, AGoodreadsExportIsRecognisedItsMappingStaysChangeableAndChangedNamesAreTold) {
+    const auto csv = writeFile(
+        "goodreads_library_export.csv",
+        "Book Id,Title,Author,Author l-f,Additional Authors,ISBN,ISBN13,My Rating,Average Rating,Publisher,Binding,"
+        "Number of Pages,Year Published,Original Publication Year,Date Read,Date Added,Bookshelves,"
+        "Bookshelves with positions,Exclusive Shelf,My Review,Spoiler,Private Notes,Read Count,Owned Copies\n"
+        "1,Sněhulák,Jo Nesbø,\"Nesbø, Jo\",,\"=\"\"8075297408\"\"\",,4.5,3.9,Kniha Zlín,Paperback,432,2012,2007,,"
+        "2019/04/01,\"krimi, severské\",,read,Skvělá,,,1,0\n"
+        "2,Krakatit,Karel Čapek,\"Čapek, Karel\",,,,3,4.0,Fr. Borový,Hardcover,300,1924,1924,,2020/01/15,to-read,,"
+        "to-read,,,,0,0\n");
+    importThroughMenu([&](TfrmUnidlg& dialog) {
+        choose(dialog, csv);
+        EXPECT_EQ(dialog.findChild<QLabel*>("label40Popis")->text(),
+                  QString::fromUtf8("Rozpoznán formát Goodreads. Tabulka CSV v kódování UTF-8, oddělovač čárka, "
+                                    "2 řádky se záznamy."));
+        const std::vector<std::pair<int, const char*>> mapped = {{1, "Název"},
+                                                                 {2, "Interpret / režisér / autor"},
+                                                                 {3, "(nepřevádět)"},
+                                                                 {6, "EAN"},
+                                                                 {7, "Hodnocení (%)"},
+                                                                 {9, "Vydavatel / nakladatelství"},
+                                                                 {10, "Nosič / vazba"},
+                                                                 {16, "Klíčová slova (oddělená středníkem)"},
+                                                                 {18, "Přečteno / zhlédnuto"},
+                                                                 {19, "Poznámka"}};
+        for (const auto& [column, caption] : mapped)
+            EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("combo40Pole%1").arg(column))->currentText(),
+                      QString::fromUtf8(caption))
+                << column;
+        EXPECT_EQ(dialog.findChild<QComboBox*>("combo40Typ")->currentText(), QString::fromUtf8("KNIHA"));
+        EXPECT_EQ(dialog.findChild<QComboBox*>("combo40Stupnice")->currentText(),
+                  QString::fromUtf8("hvězdičky (0–5, i poloviny)"));
+        shot(dialog, "import-preset.png");
+
+        // The user takes the shelves as categories instead.
+        dialog.findChild<QComboBox*>("combo40Pole16")->setCurrentIndex(static_cast<int>(ImportField::Kategorie));
+        clickImport(dialog);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text,
+              "Upraveno, aby se vešlo do databáze (1 hodnota):\nřádek 2 („Sněhulák“): „Jo Nesbo“ – znaky, které "
+              "Windows-1250 nemá, nahrazeny nejbližšími\n");
+    ASSERT_EQ(importedCount(), 2);
+    EXPECT_EQ(imported(0).Interpret, cz("Jo Nesbo"));
+    EXPECT_EQ(imported(0).Typ, 3);
+    EXPECT_EQ(imported(0).Hodnoceni, 90);
+    EXPECT_EQ(imported(0).kniha()->ISBN, cz("8075297408"));
+    EXPECT_TRUE(imported(0).MamShlednuto);
+    EXPECT_EQ(imported(0).Kategorie.size(), 2u);
+    EXPECT_TRUE(imported(0).Keywords.empty());
+    EXPECT_EQ(imported(1).Hodnoceni, 60);
+    EXPECT_FALSE(imported(1).MamShlednuto);
 }
 
 TEST_F(ImportPageTest, AHeaderOfFiftyThousandColumnsIsRefusedWhileTheWindowKeepsResponding) {
@@ -187,7 +243,10 @@ TEST_F(ImportPageTest, ManyColumnsOfferOnlyTheFirstAndTheGuessedOnesForMapping) 
 
 TEST_F(ImportPageTest, ATellicoCollectionIsDescribedAndImported) {
     namespace tc = tellico_collection;
-    ASSERT_TRUE(tc::writeZip(folder / "filmy.tc", {{"tellico.xml", tc::videoXml(tc::videoEntries(12))}}));
+    auto entries = tc::videoEntries(12);
+    entries[4].cover = "rozbity.png";
+    ASSERT_TRUE(tc::writeZip(folder / "filmy.tc",
+                             {{"tellico.xml", tc::videoXml(entries)}, {"images/rozbity.png", "\x89PNG\r\n\x1A\n"}}));
     importThroughMenu([&](TfrmUnidlg& dialog) {
         choose(dialog, folder / "filmy.tc");
         EXPECT_TRUE(dialog.findChild<QLabel*>("label40Popis")
@@ -198,6 +257,11 @@ TEST_F(ImportPageTest, ATellicoCollectionIsDescribedAndImported) {
         clickImport(dialog);
         EXPECT_FALSE(dialog.isVisible());
     });
+    // A cover left out is named with its entry.
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, "Obrázky obalů, které nebyly převzaty (1 obrázek):\npoložka 5 („" +
+                                             entries[4].title +
+                                             "“): obrázek není JPEG, PNG ani BMP, nebo je poškozený\n");
     ASSERT_EQ(importedCount(), 12);
     EXPECT_EQ(imported(11).Nazev, cz("Obecná škola 12"));
     EXPECT_EQ(imported(11).video()->Delka, 75 + 11);

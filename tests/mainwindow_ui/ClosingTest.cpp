@@ -8,9 +8,11 @@
 #include <memory>
 
 #include "MainWindowFixture.h"
+#include "catalogue/MediaEnums.h"
 #include "contacts/ContactsStorage.h"
 #include "core/Cp1250.h"
 #include "core/PathText.h"
+#include "core/SafeFile.h"
 #include "core/TNSetupItem.h"
 #include "core/platform/qt/TerminationSignals.h"
 #include "document/CatalogueFile.h"
@@ -178,6 +180,20 @@ TEST(Closing, ASignalEndsWithoutQuestionsAndTheNextStartOffersTheChanges) {
     // Saving puts the recovered changes into the user's own file.
     p.window->actions().ulozit->trigger();
     EXPECT_EQ(firstNameIn(p.catalogue, p.objects->verifier), "Přejmenováno");
+}
+
+TEST(Closing, ACatalogueWrittenWithoutTheWindowOpensUnmodified) {
+    SavedProgram p;
+    p.window->endWithoutQuestions();
+    // As lumidex-cli import writes one: a new catalogue whose columns no window has fitted.
+    CatalogueDocument made(p.clock, p.objects->common.characterOrder());
+    made.makeNew();
+    made.list.record(made.list.addRecord(media_enums::kKniha)).Nazev = cz("Sněhulák");
+    ASSERT_TRUE(saveSafely(p.catalogue, [&made](FieldWriter& w) { return catalogue_file::write(made, w); }));
+    p.startAgain();
+    QTest::qWait(50);
+    ASSERT_EQ(p.list().count(), 1);
+    EXPECT_FALSE(p.list().modified);
 }
 
 TEST(Closing, CopiesFollowTheIntervalAndGoWithASaveAndAStart) {

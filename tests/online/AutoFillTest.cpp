@@ -86,6 +86,16 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const TNMediaItem& r) { return r.Nazev.view() == "a b"; }},
         CheckCase{"LinesOfADescriptionEndWithCrLf", "[Popis:a\nb\rc:]",
                   [](const TNMediaItem& r) { return r.Popis.view() == "a\r\nb\r\nc"; }},
+        CheckCase{"Utf8TextGetsTheNearestLetters", "[Interpret:Jo Nesb\xC3\xB8, Moli\xC3\xA8re:]",
+                  [](const TNMediaItem& r) { return r.Interpret.view() == "Jo Nesbo, Moliere"; }},
+        CheckCase{"Windows1250TextStays",
+                  "[Interpret:\xC8"
+                  "apek:]",
+                  [](const TNMediaItem& r) {
+                      return r.Interpret.view() ==
+                             "\xC8"
+                             "apek";
+                  }},
         CheckCase{"DayBeyondAnyMonth", "[DatumVydaniDen:32:]",
                   [](const TNMediaItem& r) { return r.DatumVydani.day != 32; }},
         CheckCase{"MonthThirteen", "[DatumVydaniMesic:13:]",

@@ -15,6 +15,7 @@
 #include "dialogs/ui/PageLayout.h"
 #include "document/CatalogueFile.h"
 #include "importer/ByteSource.h"
+#include "importer/ImportReport.h"
 #include "importer/ImportedCovers.h"
 #include "importer/ui/BackgroundWork.h"
 #include "mainwindow/ProgramObjects.h"
@@ -37,6 +38,22 @@ std::string sampleOf(const CsvTable& table, size_t column) {
     for (const auto& row : table.rows)
         if (column < row.size() && !row[column].empty()) return row[column];
     return {};
+}
+
+struct RatingScale {
+    int32_t highest;
+    const char* caption;
+};
+constexpr RatingScale kRatingScales[] = {
+    {100, "procenta (0–100)"},
+    {5, "hvězdičky (0–5, i poloviny)"},
+    {10, "body (0–10)"},
+};
+
+int scaleIndex(int32_t highest) {
+    for (size_t i = 0; i < std::size(kRatingScales); ++i)
+        if (kRatingScales[i].highest == highest) return static_cast<int>(i);
+    return 0;
 }
 
 const char* kindName(int kind) {
@@ -82,6 +99,9 @@ ImportPage::ImportPage(PageContext& context) : DialogPage(context) {
     popis_->setObjectName("label40Popis");
     popis_->setTextFormat(Qt::PlainText);
     popis_->setWordWrap(true);
+    // Room for the two lines a file's description takes, filled in after the page is laid out.
+    popis_->setMinimumHeight(2 * popis_->fontMetrics().lineSpacing());
+    popis_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     column->addWidget(popis_);
 
     sloupce_ = new QTableWidget(0, 3, this);
@@ -113,6 +133,17 @@ ImportPage::ImportPage(PageContext& context) : DialogPage(context) {
     kindRow->addStretch(1);
     column->addLayout(kindRow);
 
+    stupnice_ = new QComboBox(this);
+    stupnice_->setObjectName("combo40Stupnice");
+    for (const RatingScale& scale : kRatingScales) stupnice_->addItem(QString::fromUtf8(scale.caption));
+    auto* scaleRow = new QHBoxLayout;
+    auto* scaleCaption = new QLabel(QString::fromUtf8("Hodnocení v souboru:"), this);
+    scaleCaption->setBuddy(stupnice_);
+    scaleRow->addWidget(scaleCaption);
+    scaleRow->addWidget(stupnice_);
+    scaleRow->addStretch(1);
+    column->addLayout(scaleRow);
+
     setMinimumSize(760, 600);
 }
 
@@ -130,7 +161,7 @@ void ImportPage::chooseFile() {
 }
 
 void ImportPage::tell(const std::string& text, const char* caption, Platform::Icon icon) const {
-    context().objects.platform.messageBox(cz(text), cz(caption), Platform::Buttons::Ok, icon);
+    context().objects.platform.messageBox(cz(inWindows1250(text)), cz(caption), Platform::Buttons::Ok, icon);
 }
 
 // What the worker found in the chosen file.
@@ -240,10 +271,11 @@ void ImportPage::showCsv(const CsvMapping& guessed) {
     for (size_t c = 0; c < table.header.size(); ++c)
         if (c < kShownColumns || guessed.columns[c] != ImportField::Nic) shown.push_back(c);
     QString description =
-        QString::fromUtf8("Tabulka CSV v kódování %1, oddělovač %2, %3 se záznamy.")
-            .arg(QString::fromUtf8(table.encoding == CsvTable::Encoding::Utf8 ? "UTF-8" : "Windows-1250"))
-            .arg(QString::fromUtf8(table.delimiter == ';' ? "středník" : "čárka"))
-            .arg(QString::fromUtf8(countedNoun(static_cast<int64_t>(table.rowCount), nouns::kRadek)));
+        guessed.preset ? QString::fromUtf8("Rozpoznán formát %1. ").arg(utf8(guessed.preset->name)) : QString();
+    description += QString::fromUtf8("Tabulka CSV v kódování %1, oddělovač %2, %3 se záznamy.")
+                       .arg(QString::fromUtf8(encodingName(table.encoding)))
+                       .arg(QString::fromUtf8(delimiterName(table.delimiter)))
+                       .arg(QString::fromUtf8(countedNoun(static_cast<int64_t>(table.rowCount), nouns::kRadek)));
     if (shown.size() < table.header.size())
         description +=
             QString::fromUtf8(" Soubor má %1; nabízí se jich %2, ostatní se nepřevedou.")
@@ -280,7 +312,10 @@ void ImportPage::showCsv(const CsvMapping& guessed) {
     ukazka_->setHorizontalHeaderLabels(headers);
     ukazka_->resizeColumnsToContents();
     typ_->setEnabled(true);
-    typ_->setCurrentIndex(guessed.mapsKind() ? 0 : typ_->currentIndex());
+    typ_->setCurrentIndex(guessed.mapsKind() ? 0 : guessed.kind != 0 ? guessed.kind : typ_->currentIndex());
+    stupnice_->setEnabled(true);
+    stupnice_->setCurrentIndex(scaleIndex(guessed.ratingScale));
+    labelsAreIdentifiers_ = guessed.labelsAreIdentifiers;
 }
 
 void ImportPage::showTellico(const TellicoSummary& summary) {
@@ -291,6 +326,7 @@ void ImportPage::showTellico(const TellicoSummary& summary) {
                         .arg(QString::fromUtf8(countedNoun(summary.entries, nouns::kPolozka))));
     sloupce_->setEnabled(false);
     typ_->setEnabled(false);
+    stupnice_->setEnabled(false);
     typ_->setCurrentIndex(summary.kind);
     ukazka_->setColumnCount(1);
     ukazka_->setHorizontalHeaderLabels({QString::fromUtf8("Název")});
@@ -311,8 +347,13 @@ bool ImportPage::save() {
     busy_ = true;
     const bool imported = csv_ ? importCsvFile(batch) : importTellicoFile(batch, covers);
     busy_ = false;
-    if (!imported || !confirmRefusals(batch) || !commit(batch)) return false;
+    if (!imported || !confirmRefusals(batch)) return false;
+    // Told after the question, which already named them when rows were left out.
+    const std::string changed =
+        batch.refused().empty() ? changedReport(batch, tellico_ != nullptr, kRefusalsListed, true) : std::string();
+    if (!commit(batch)) return false;
     if (covers) covers->keep();
+    if (!changed.empty()) tell(changed, "Import záznamů", Platform::Icon::Information);
     return true;
 }
 
@@ -322,6 +363,8 @@ bool ImportPage::importCsvFile(ImportBatch& batch) {
     for (const FieldChoice& choice : fields_)
         mapping.columns[choice.column] = static_cast<ImportField>(choice.combo->currentIndex());
     mapping.kind = typ_->currentIndex();
+    mapping.ratingScale = kRatingScales[static_cast<size_t>(std::max(stupnice_->currentIndex(), 0))].highest;
+    mapping.labelsAreIdentifiers = labelsAreIdentifiers_;
     if (!mapping.mapsKind() && mapping.kind == 0) {
         tell("Zvolte typ záznamů, nebo určete sloupec, který typ záznamu obsahuje.", "Chyba", Platform::Icon::Error);
         typ_->setFocus();
@@ -359,27 +402,27 @@ bool ImportPage::importTellicoFile(ImportBatch& batch, std::optional<ImportedCov
         tell(result.problem + "\nNebyl importován žádný záznam.", "Chyba", Platform::Icon::Error);
         return false;
     }
-    if (result.coversLeftOut > 0) {
-        std::string text = std::to_string(result.coversLeftOut) + " obrázků obalů nebylo převzato:";
-        for (const std::string& reason : result.coverReasons) text += "\n" + reason;
-        tell(text, "Import záznamů", Platform::Icon::Information);
-    }
+    std::string told;
+    if (!result.leftOutFields.empty()) told += leftOutFieldsReport(result.leftOutFields);
+    if (!result.leftOutCovers.empty())
+        told += (told.empty() ? "" : "\n") + leftOutCoversReport(result.leftOutCovers, kRefusalsListed);
+    if (!told.empty()) tell(told, "Import záznamů", Platform::Icon::Information);
     return true;
 }
 
 bool ImportPage::confirmRefusals(const ImportBatch& batch) {
     if (batch.refused().empty()) return true;
-    std::string text = countedNoun(static_cast<int64_t>(batch.refused().size()), nouns::kRadek) + " nelze uložit:\n";
-    for (size_t i = 0; i < batch.refused().size() && i < kRefusalsListed; ++i)
-        text += "řádek " + std::to_string(batch.refused()[i].row) + ": " + batch.refused()[i].reason + "\n";
-    if (batch.refused().size() > kRefusalsListed) text += "…\n";
+    const bool entries = tellico_ != nullptr;
+    std::string text = refusedReport(batch, entries, kRefusalsListed);
     if (batch.recordCount() == 0) {
         tell(text + "\nNebyl importován žádný záznam.", "Chyba", Platform::Icon::Error);
         return false;
     }
+    if (const std::string changed = changedReport(batch, entries, kRefusalsListed, true); !changed.empty())
+        text += "\n" + changed;
     text += "\nImportovat ostatní záznamy (" + countedNoun(batch.recordCount(), nouns::kZaznam) + ")?";
-    return context().objects.platform.messageBox(cz(text), cz("Import záznamů"), Platform::Buttons::YesNo,
-                                                 Platform::Icon::Question) == Platform::kYes;
+    return context().objects.platform.messageBox(cz(inWindows1250(text)), cz("Import záznamů"),
+                                                 Platform::Buttons::YesNo, Platform::Icon::Question) == Platform::kYes;
 }
 
 bool ImportPage::commit(ImportBatch& batch) {

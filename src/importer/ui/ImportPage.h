@@ -52,13 +52,15 @@ private:
     QTableWidget* sloupce_;  // one row per column of a CSV file: header, sample, field
     QTableWidget* ukazka_;   // the first rows as they are in the file
     QComboBox* typ_;
+    QComboBox* stupnice_;  // what the file's highest rating is
     struct FieldChoice {
         size_t column;
         QComboBox* combo;
     };
     std::vector<FieldChoice> fields_;
 
-    bool busy_ = false;  // reading or importing: the page takes no second request
+    bool labelsAreIdentifiers_ = true;  // as the recognised layout says
+    bool busy_ = false;                 // reading or importing: the page takes no second request
     std::filesystem::path file_;
     std::optional<CsvTable> csv_;
     std::unique_ptr<TellicoArchive> tellico_;

@@ -177,7 +177,9 @@ void CatalogueListView::resizeEvent(QResizeEvent* event) {
     TNSloupce& set = tabs_.preset();
     const TNSloupce before = set;
     if (!fitToWidth(set, contentsRect().width()) || set == before) return;
-    tabs_.document().list.markChanged(false, true);
+    // Fitting the columns to the list's first size changes nothing the user did: a catalogue
+    // written elsewhere opens unmodified. Fitting them to a window the user resized is a change.
+    if (event->oldSize().isValid()) tabs_.document().list.markChanged(false, true);
     buildHeader();
     viewport()->update();
 }
