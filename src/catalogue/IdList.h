@@ -5,6 +5,7 @@
 
 #include "core/Arena.h"
 #include "core/FieldIO.h"
+#include "core/FieldTable.h"
 
 // Identifiers of value-list entries chosen for a record (categories, keywords, regions,
 // sound versions, subtitles). In the file: count UInt4, then each identifier as UInt4.
@@ -17,3 +18,9 @@ bool resizeIdList(TNIdList& ids, int32_t count);
 // A count the rest of the input cannot hold fails before anything is allocated.
 bool readIdList(FieldReader& r, TNIdList& ids);
 void writeIdList(FieldWriter& w, const TNIdList& ids);
+
+template <>
+struct fields::IdsForm<TNIdList> {
+    static bool read(FieldReader& r, TNIdList& ids) { return readIdList(r, ids); }
+    static void write(FieldWriter& w, const TNIdList& ids) { writeIdList(w, ids); }
+};

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 
-#include "core/FieldIO.h"
 #include "core/TNString.h"
 
 // The fields every medium (audio or video) starts with: Typ UInt1, three reserved UInt1,
@@ -14,9 +13,6 @@ struct TNMediaMediumHead {
     TNString Oznaceni;  // label such as "CD 1"
     TNString Nazev;
     TNString Obsah;
-
-    void readHead(FieldReader& r);
-    void writeHead(FieldWriter& w) const;
 
     friend bool operator==(const TNMediaMediumHead&, const TNMediaMediumHead&) = default;
 };

@@ -1,16 +1,12 @@
 #include "catalogue/TNMediaObaly.h"
 
+#include "catalogue/RecordFields.h"
+
+static_assert(TNMediaObal::kMinBytes == fields::minBytes(record_fields::kCover));
+
 bool TNMediaObal::read(FieldReader& r) {
-    r.text16(Soubor);
-    r.bytes32(Nahled);
-    r.text16(Nazev);
-    r.text16(Poznamka);
+    fields::read(record_fields::kCover, r, *this);
     return r.ok();
 }
 
-void TNMediaObal::write(FieldWriter& w) const {
-    w.text16(Soubor);
-    w.bytes32(Nahled);
-    w.text16(Nazev);
-    w.text16(Poznamka);
-}
+void TNMediaObal::write(FieldWriter& w) const { fields::write(record_fields::kCover, w, *this); }

@@ -1,71 +1,31 @@
 #include "catalogue/TNMediaVideo.h"
 
-#include <array>
+#include "catalogue/RecordFields.h"
 
-namespace {
-// The ten texts at the start of the film part, in their file order.
-constexpr std::array<TNString TNMediaVideo::*, 10> kLeadingTexts = {
-    &TNMediaVideo::Distributor, &TNMediaVideo::WwwStrankyDistributora,
-    &TNMediaVideo::Producent,   &TNMediaVideo::Namet,
-    &TNMediaVideo::Scenar,      &TNMediaVideo::Kamera,
-    &TNMediaVideo::Hudba,       &TNMediaVideo::Zvuk,
-    &TNMediaVideo::OSA,         &TNMediaVideo::WwwStrankyIMDB,
-};
-}  // namespace
+static_assert(TNMediaVideoStopa::kMinBytes == fields::minBytes(record_fields::kVideoTrack));
+static_assert(TNMediaVideoMedium::kMinBytes == fields::minBytes(record_fields::kVideoMedium));
+static_assert(TNMediaVideoPostava::kMinBytes == fields::minBytes(record_fields::kCastMember));
 
 bool TNMediaVideoStopa::read(FieldReader& r) {
-    Typ = r.u1();
-    Delka = r.u1();
-    r.text8(Nazev);
-    r.text16(Popis);
-    r.text8(Komprese);
-    DatovyTok = r.i4();
-    r.text8(KompreseZvuku);
-    DatovyTokZvuku = r.i4();
-    VelikostSouboru = r.i4();
-    FormatObrazu = r.u1();
-    r.text8(Rozliseni);
+    fields::read(record_fields::kVideoTrack, r, *this);
     return r.ok();
 }
 
-void TNMediaVideoStopa::write(FieldWriter& w) const {
-    w.u1(Typ);
-    w.u1(Delka);
-    w.text8(Nazev);
-    w.text16(Popis);
-    w.text8(Komprese);
-    w.i4(DatovyTok);
-    w.text8(KompreseZvuku);
-    w.i4(DatovyTokZvuku);
-    w.i4(VelikostSouboru);
-    w.u1(FormatObrazu);
-    w.text8(Rozliseni);
-}
+void TNMediaVideoStopa::write(FieldWriter& w) const { fields::write(record_fields::kVideoTrack, w, *this); }
 
 bool TNMediaVideoMedium::read(FieldReader& r) {
-    readHead(r);
-    return Stopy.read(r);
-}
-
-void TNMediaVideoMedium::write(FieldWriter& w) const {
-    writeHead(w);
-    Stopy.write(w);
-}
-
-bool TNMediaVideoPostava::read(FieldReader& r) {
-    HlavniRole = r.boolean();
-    r.text8(Herec);
-    r.text8(Postava);
-    Typ = r.u1();
+    fields::read(record_fields::kVideoMedium, r, *this);
     return r.ok();
 }
 
-void TNMediaVideoPostava::write(FieldWriter& w) const {
-    w.boolean(HlavniRole);
-    w.text8(Herec);
-    w.text8(Postava);
-    w.u1(Typ);
+void TNMediaVideoMedium::write(FieldWriter& w) const { fields::write(record_fields::kVideoMedium, w, *this); }
+
+bool TNMediaVideoPostava::read(FieldReader& r) {
+    fields::read(record_fields::kCastMember, r, *this);
+    return r.ok();
 }
+
+void TNMediaVideoPostava::write(FieldWriter& w) const { fields::write(record_fields::kCastMember, w, *this); }
 
 void TNMediaVideoPostavy::sortBy(int selector, const CharacterOrder& order) {
     TNString TNMediaVideoPostava::*field = nullptr;
@@ -80,30 +40,8 @@ void TNMediaVideoPostavy::sortBy(int selector, const CharacterOrder& order) {
 }
 
 bool TNMediaVideo::read(FieldReader& r) {
-    for (const auto text : kLeadingTexts) r.text8(this->*text);
-    OchranaProtiKopirovani = r.boolean();
-    Delka = r.i4();
-    Barevny = r.boolean();
-    ObsahujeMenu = r.boolean();
-    NormaObrazu = r.u1();
-    FormatObrazu = r.u1();
-    KvalitaObrazu = r.u1();
-    if (!readIdList(r, Regiony) || !readIdList(r, Zvuky) || !readIdList(r, Titulky)) return false;
-    return Postavy.read(r) && Media.read(r);
+    fields::read(record_fields::kVideo, r, *this);
+    return r.ok();
 }
 
-void TNMediaVideo::write(FieldWriter& w) const {
-    for (const auto text : kLeadingTexts) w.text8(this->*text);
-    w.boolean(OchranaProtiKopirovani);
-    w.i4(Delka);
-    w.boolean(Barevny);
-    w.boolean(ObsahujeMenu);
-    w.u1(NormaObrazu);
-    w.u1(FormatObrazu);
-    w.u1(KvalitaObrazu);
-    writeIdList(w, Regiony);
-    writeIdList(w, Zvuky);
-    writeIdList(w, Titulky);
-    Postavy.write(w);
-    Media.write(w);
-}
+void TNMediaVideo::write(FieldWriter& w) const { fields::write(record_fields::kVideo, w, *this); }

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <functional>
+#include <type_traits>
 
 #include "catalogue/MediaEnums.h"
+#include "catalogue/RecordFields.h"
 #include "core/AppIdentity.h"
 #include "core/Cp1250.h"
 #include "core/TextHelpers.h"
@@ -14,10 +17,6 @@
 namespace {
 
 constexpr int32_t kLine = 255;
-constexpr int32_t kNoteLength = 2048;
-constexpr int32_t kLongText = 32000;
-constexpr int32_t kTwoBytes = 0xFFFF;
-constexpr int32_t kMaxLength = 99999;
 // A hostile answer must not flood the value lists.
 constexpr int kMaxNamesPerList = 50;
 
@@ -61,127 +60,79 @@ std::array<Item, 3> date(std::string_view day, std::string_view month, std::stri
             Item{year, Shape::Year, yearCaption, "", 9999, {}, {}, field}};
 }
 
-template <class Part>
-TextOf partText(Part& (*part)(TNMediaItem&), TNString Part::*field) {
-    return [part, field](TNMediaItem& r) -> TNString& { return part(r).*field; };
-}
-template <class Part>
-NumberOf partNumber(Part& (*part)(TNMediaItem&), int32_t Part::*field) {
-    return [part, field](TNMediaItem& r) -> int32_t& { return part(r).*field; };
-}
-template <class Part>
-FlagOf partFlag(Part& (*part)(TNMediaItem&), bool Part::*field) {
-    return [part, field](TNMediaItem& r) -> bool& { return part(r).*field; };
-}
+TNMediaItem& commonPart(TNMediaItem& r) { return r; }
 TNMediaAudio& audioPart(TNMediaItem& r) { return *r.audio(); }
 TNMediaVideo& videoPart(TNMediaItem& r) { return *r.video(); }
 TNMediaKniha& bookPart(TNMediaItem& r) { return *r.kniha(); }
 
-TextOf common(TNString TNMediaItem::*field) {
-    return [field](TNMediaItem& r) -> TNString& { return r.*field; };
-}
-
 // A marker item after which the description has a blank line.
 const Item kBlankLine{"", Shape::Text, ""};
 
-std::vector<Item> commonItems() {
-    std::vector<Item> items{text("Nazev", "Název: ", common(&TNMediaItem::Nazev)),
-                            text("PuvodniNazev", "Původní název: ", common(&TNMediaItem::PuvodniNazev)),
-                            text("Interpret", "", common(&TNMediaItem::Interpret)),  // the caption follows the kind
-                            kBlankLine};
-    for (Item& part : date("DatumVydaniDen", "DatumVydaniMesic", "DatumVydaniRok", "Den vydání: ", "Měsíc vydání: ",
-                           "Rok vydání: ", [](TNMediaItem& r) -> TNDatumCas& { return r.DatumVydani; }))
-        items.push_back(std::move(part));
-    for (Item& item : std::vector<Item>{
-             text("Jazyk", "Jazyk: ", common(&TNMediaItem::Jazyk)),
-             text("ZemePuvodu", "Země původu: ", common(&TNMediaItem::ZemePuvodu)),
-             text("Poznamka", "Poznámka: ", common(&TNMediaItem::Poznamka), kNoteLength),
-             text("Popis", "Popis: ", common(&TNMediaItem::Popis), kLongText),
-             number(
-                 "Hodnoceni", "Hodnocení: ", [](TNMediaItem& r) -> int32_t& { return r.Hodnoceni; }, 100, "%"),
-             text("Homepage", "Www stránka: ", common(&TNMediaItem::Homepage)),
-             text("FanClubHomepage", "Www stránka fanklubu: ", common(&TNMediaItem::FanClubHomepage)), kBlankLine})
-        items.push_back(std::move(item));
-    return items;
-}
+// The items of one part, made once from its table: every field the server may fill in.
+class ItemSet {
+public:
+    template <class Table, class Part>
+    ItemSet(const Table& table, Part& (*part)(TNMediaItem&)) {
+        fields::forEach(table, [&](const auto& f) { add(f, part); });
+    }
 
-std::vector<Item> audioItems() {
-    const auto a = audioPart;
-    return {text("Vydavatel", "Vydavatel: ", partText(a, &TNMediaAudio::Vydavatel)),
-            text("WwwStrankyVydavatele", "Www stránky vydavatele: ", partText(a, &TNMediaAudio::WwwStrankyVydavatele)),
-            text("OSA", "OSA: ", partText(a, &TNMediaAudio::OSA))};
-}
+    const std::vector<Item>& items() const { return items_; }
 
-std::vector<Item> videoItems() {
-    const auto v = videoPart;
-    return {text("Distributor", "Distributor: ", partText(v, &TNMediaVideo::Distributor)),
-            text("WwwStrankyDistributora",
-                 "Www stránky distributora: ", partText(v, &TNMediaVideo::WwwStrankyDistributora)),
-            text("Producent", "Producent: ", partText(v, &TNMediaVideo::Producent)),
-            text("Namet", "Námět: ", partText(v, &TNMediaVideo::Namet)),
-            text("Scenar", "Scénář: ", partText(v, &TNMediaVideo::Scenar)),
-            text("Kamera", "Kamera: ", partText(v, &TNMediaVideo::Kamera)),
-            text("Hudba", "Hudba: ", partText(v, &TNMediaVideo::Hudba)),
-            text("Zvuk", "Zvuk: ", partText(v, &TNMediaVideo::Zvuk)),
-            text("OSA", "OSA: ", partText(v, &TNMediaVideo::OSA)),
-            text("WwwStrankyIMDB", "Www stránky IMDB: ", partText(v, &TNMediaVideo::WwwStrankyIMDB)),
-            number("Delka", "Délka: ", partNumber(v, &TNMediaVideo::Delka), kMaxLength, " minut"),
-            flag("Barevny", "Barevný: ", partFlag(v, &TNMediaVideo::Barevny))};
-}
+private:
+    // The names and captions made here live as long as the items that point at them.
+    const char* keep(std::string text) { return texts_.emplace_back(std::move(text)).c_str(); }
 
-std::vector<Item> bookItems() {
-    using namespace media_enums;
-    const auto k = bookPart;
-    std::vector<Item> items{
-        choice("TypKnihy", "Typ knihy: ", partNumber(k, &TNMediaKniha::TypKnihy), kBookType),
-        text("WwwStrankyAutora", "Www stránky autora: ", partText(k, &TNMediaKniha::WwwStrankyAutora)),
-        text("NarodnostAutora", "Národnost autora: ", partText(k, &TNMediaKniha::NarodnostAutora))};
-    for (Item& part : date("DatumNarozeniAutoraDen", "DatumNarozeniAutoraMesic", "DatumNarozeniAutoraRok",
-                           "Den narození autora: ", "Měsíc narození autora: ", "Rok narození autora: ",
-                           [](TNMediaItem& r) -> TNDatumCas& { return r.kniha()->DatumNarozeniAutora; }))
-        items.push_back(std::move(part));
-    for (Item& item : std::vector<Item>{
-             text("UdajeOAutorovi", "Údaje o autorovi: ", partText(k, &TNMediaKniha::UdajeOAutorovi), kLongText),
-             text("JmenoPrekladatele", "Jméno překladatele: ", partText(k, &TNMediaKniha::JmenoPrekladatele)),
-             text("JmenoIlustratora", "Jméno ilustrátora: ", partText(k, &TNMediaKniha::JmenoIlustratora)),
-             text("Nakladatelstvi", "Nakladatelství: ", partText(k, &TNMediaKniha::Nakladatelstvi)),
-             text("WwwStrankyNakladatelstvi",
-                  "Www stránky nakladatelství: ", partText(k, &TNMediaKniha::WwwStrankyNakladatelstvi)),
-             text("ISBN", "ISBN: ", partText(k, &TNMediaKniha::ISBN)),
-             number("CisloVydani", "Číslo vydání: ", partNumber(k, &TNMediaKniha::CisloVydani), kTwoBytes)})
-        items.push_back(std::move(item));
-    for (Item& part : date("DatumVydaniOriginaluDen", "DatumVydaniOriginaluMesic", "DatumVydaniOriginaluRok",
-                           "Den vydání originálu: ", "Měsíc vydání originálu: ", "Rok vydání originálu: ",
-                           [](TNMediaItem& r) -> TNDatumCas& { return r.kniha()->DatumVydaniOriginalu; }))
-        items.push_back(std::move(part));
-    for (Item& item : std::vector<Item>{
-             text("FormatKnihy", "Formát knihy: ", partText(k, &TNMediaKniha::FormatKnihy)),
-             number("PocetStran", "Počet stran: ", partNumber(k, &TNMediaKniha::PocetStran), kTwoBytes),
-             choice("Desky", "Desky: ", partNumber(k, &TNMediaKniha::Desky), kCovers),
-             choice("Vazba", "Vazba: ", partNumber(k, &TNMediaKniha::Vazba), kBinding),
-             choice("Papir", "Papír: ", partNumber(k, &TNMediaKniha::Papir), kPaper),
-             flag("PapirovaObalka", "Papírová obálka: ", partFlag(k, &TNMediaKniha::PapirovaObalka)),
-             flag("Zalozka", "Záložka: ", partFlag(k, &TNMediaKniha::Zalozka)),
-             flag("ViceSvazkovaKniha", "Vícesvazková kniha: ", partFlag(k, &TNMediaKniha::ViceSvazkovaKniha)),
-             number("PocetSvazku", "Počet svazků: ", partNumber(k, &TNMediaKniha::PocetSvazku), kTwoBytes),
-             choice("ObsahujeObrazky", "Obsahuje obrázky: ", partNumber(k, &TNMediaKniha::ObsahujeObrazky), kPictures),
-             flag("KnihaJeBarevna", "Kniha je barevná: ", partFlag(k, &TNMediaKniha::KnihaJeBarevna))})
-        items.push_back(std::move(item));
-    return items;
-}
+    template <class Field, class Part>
+    void add(const Field& f, Part& (*part)(TNMediaItem&)) {
+        using T = typename Field::ValueType;
+        const fields::About& about = f.about;
+        if (about.server.empty() || about.way == fields::Server::SendOnly) return;
+        if constexpr (Field::kStored == fields::Stored::Ids) {
+            return;  // categories and keywords come by name after the items
+        } else {
+            const auto member = f.member;
+            const auto value = [part, member](TNMediaItem& r) -> T& { return part(r).*member; };
+            const std::string_view name = keep(std::string(about.server));
+            const char* caption = keep(std::string(about.caption) + ": ");
+            const auto limit = static_cast<int32_t>(f.limit());
+            if constexpr (std::is_same_v<T, TNString>) {
+                items_.push_back(text(name, caption, value, limit));
+            } else if constexpr (std::is_same_v<T, bool>) {
+                items_.push_back(flag(name, caption, value));
+            } else if constexpr (std::is_same_v<T, TNDatumCas>) {
+                // "Datum vydání" gives "Den vydání", "Měsíc vydání" and "Rok vydání".
+                const std::string of(about.caption.substr(about.caption.find(' ')));
+                for (Item& datePart : date(keep(std::string(name) + "Den"), keep(std::string(name) + "Mesic"),
+                                           keep(std::string(name) + "Rok"), keep("Den" + of + ": "),
+                                           keep("Měsíc" + of + ": "), keep("Rok" + of + ": "), value))
+                    items_.push_back(std::move(datePart));
+            } else if constexpr (std::is_same_v<T, int32_t>) {
+                if (!about.choices.empty())
+                    items_.push_back(choice(name, caption, value, about.choices));
+                else
+                    items_.push_back(number(name, caption, value, limit, keep(std::string(about.unit))));
+            }
+        }
+        if (about.gapAfter) items_.push_back(kBlankLine);
+    }
+
+    std::deque<std::string> texts_;
+    std::vector<Item> items_;
+};
 
 const std::vector<Item>& itemsOf(int32_t kind) {
-    static const std::vector<Item> kCommon = commonItems(), kAudio = audioItems(), kVideo = videoItems(),
-                                   kBook = bookItems(), kNone;
+    static const ItemSet kCommon(record_fields::kItem, commonPart), kAudio(record_fields::kAudio, audioPart),
+        kVideo(record_fields::kVideo, videoPart), kBook(record_fields::kBook, bookPart);
+    static const std::vector<Item> kNone;
     switch (kind) {
         case 0:
-            return kCommon;
+            return kCommon.items();
         case media_enums::kAudio:
-            return kAudio;
+            return kAudio.items();
         case media_enums::kVideo:
-            return kVideo;
+            return kVideo.items();
         case media_enums::kKniha:
-            return kBook;
+            return kBook.items();
         default:
             return kNone;
     }

@@ -3,17 +3,19 @@
 #include <algorithm>
 #include <climits>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "catalogue/RecordFields.h"
 #include "core/AppIdentity.h"
 #include "core/TextHelpers.h"
 
 namespace {
 
 struct Param {
-    const char* key;  // "&Name=" or the script and its first key
+    std::string key;  // "&Name="
     std::string value;
-    bool encoded = true;
     bool text = false;  // may be cut to fit
 };
 
@@ -27,9 +29,7 @@ size_t encodedLength(std::string_view value) {
     return n;
 }
 
-size_t lengthOf(const Param& p) {
-    return std::string_view(p.key).size() + (p.encoded ? encodedLength(p.value) : p.value.size());
-}
+size_t lengthOf(const Param& p) { return p.key.size() + encodedLength(p.value); }
 
 // The names of the identifiers' entries, each followed by ";"; unknown identifiers left out.
 std::string names(const TNIdList& ids, const ValueList& list) {
@@ -45,17 +45,8 @@ std::string names(const TNIdList& ids, const ValueList& list) {
 
 class Params {
 public:
-    void text(const char* key, const TNString& value) {
-        params_.push_back({key, std::string(value.view()), true, true});
-    }
-    void encodedNumber(const char* key, int32_t value) { params_.push_back({key, std::to_string(value), true}); }
-    void number(const char* key, int32_t value) { params_.push_back({key, std::to_string(value), false}); }
-    void flag(const char* key, bool value) { number(key, value ? 1 : 0); }
-    void names(const char* key, std::string value) { params_.push_back({key, std::move(value), true, true}); }
-    void date(const char* day, const char* month, const char* year, const TNDatumCas& d) {
-        number(day, d.day);
-        number(month, d.month);
-        number(year, d.year);
+    void add(std::string_view name, std::string value, bool text) {
+        params_.push_back({"&" + std::string(name) + "=", std::move(value), text});
     }
 
     // Cuts the longest texts from their ends until the whole fits.
@@ -78,7 +69,7 @@ public:
         std::string out;
         for (const Param& p : params_) {
             out += p.key;
-            out += p.encoded ? std::string(urlEncode(p.value).view()) : p.value;
+            out += urlEncode(p.value).view();
         }
         return out;
     }
@@ -87,53 +78,47 @@ private:
     std::vector<Param> params_;
 };
 
-void addKindPart(Params& p, const TNMediaItem& r) {
-    if (const TNMediaAudio* a = r.audio()) {
-        p.text("&Vydavatel=", a->Vydavatel);
-        p.text("&WwwStrankyVydavatele=", a->WwwStrankyVydavatele);
-        p.text("&OSA=", a->OSA);
+struct Lists {
+    const ValueList& categories;
+    const ValueList& keywords;
+};
+
+// Numbers go as decimal digits, flags as 0 or 1, dates as day, month and year, identifier
+// lists as the names of their entries.
+template <class Field, class Part>
+void add(Params& p, const Field& f, const Part& part, const Lists& lists) {
+    using enum fields::Stored;
+    using T = typename Field::ValueType;
+    const std::string_view name = f.about.server;
+    const T& value = part.*f.member;
+    if constexpr (std::is_same_v<T, TNString>) {
+        p.add(name, std::string(value.view()), true);
+    } else if constexpr (Field::kStored == Date4) {
+        const std::pair<const char*, uint16_t> parts[] = {
+            {"Den", value.day}, {"Mesic", value.month}, {"Rok", value.year}};
+        for (const auto& [suffix, number] : parts) p.add(std::string(name) + suffix, std::to_string(number), false);
+    } else if constexpr (Field::kStored == Ids && std::is_same_v<Part, TNMediaItem>) {
+        p.add(name, names(value, f.member == &TNMediaItem::Keywords ? lists.keywords : lists.categories), true);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        p.add(name, value ? "1" : "0", false);
+    } else if constexpr (std::is_integral_v<T>) {
+        p.add(name, std::to_string(value), false);
     }
-    if (const TNMediaVideo* v = r.video()) {
-        p.text("&Distributor=", v->Distributor);
-        p.text("&WwwStrankyDistributora=", v->WwwStrankyDistributora);
-        p.text("&Producent=", v->Producent);
-        p.text("&Namet=", v->Namet);
-        p.text("&Scenar=", v->Scenar);
-        p.text("&Kamera=", v->Kamera);
-        p.text("&Hudba=", v->Hudba);
-        p.text("&Zvuk=", v->Zvuk);
-        p.text("&OSA=", v->OSA);
-        p.text("&WwwStrankyIMDB=", v->WwwStrankyIMDB);
-        p.number("&Delka=", v->Delka);
-        p.flag("&Barevny=", v->Barevny);
-    }
-    if (const TNMediaKniha* k = r.kniha()) {
-        p.number("&TypKnihy=", k->TypKnihy);
-        p.text("&WwwStrankyAutora=", k->WwwStrankyAutora);
-        p.text("&NarodnostAutora=", k->NarodnostAutora);
-        p.date("&DatumNarozeniAutoraDen=", "&DatumNarozeniAutoraMesic=", "&DatumNarozeniAutoraRok=",
-               k->DatumNarozeniAutora);
-        p.text("&UdajeOAutorovi=", k->UdajeOAutorovi);
-        p.text("&JmenoPrekladatele=", k->JmenoPrekladatele);
-        p.text("&JmenoIlustratora=", k->JmenoIlustratora);
-        p.text("&Nakladatelstvi=", k->Nakladatelstvi);
-        p.text("&WwwStrankyNakladatelstvi=", k->WwwStrankyNakladatelstvi);
-        p.text("&ISBN=", k->ISBN);
-        p.number("&CisloVydani=", k->CisloVydani);
-        p.date("&DatumVydaniOriginaluDen=", "&DatumVydaniOriginaluMesic=", "&DatumVydaniOriginaluRok=",
-               k->DatumVydaniOriginalu);
-        p.text("&FormatKnihy=", k->FormatKnihy);
-        p.number("&PocetStran=", k->PocetStran);
-        p.number("&Desky=", k->Desky);
-        p.number("&Vazba=", k->Vazba);
-        p.number("&Papir=", k->Papir);
-        p.flag("&PapirovaObalka=", k->PapirovaObalka);
-        p.flag("&Zalozka=", k->Zalozka);
-        p.flag("&ViceSvazkovaKniha=", k->ViceSvazkovaKniha);
-        p.number("&PocetSvazku=", k->PocetSvazku);
-        p.number("&ObsahujeObrazky=", k->ObsahujeObrazky);
-        p.flag("&KnihaJeBarevna=", k->KnihaJeBarevna);
-    }
+}
+
+// The fields with a server name that travel to the server, by rank and then in table order.
+template <class Table, class Part>
+void addFields(Params& p, const Table& table, const Part& part, const Lists& lists) {
+    int lowest = 0, highest = 0;
+    fields::forEach(table, [&](const auto& f) {
+        lowest = std::min(lowest, f.about.sendRank);
+        highest = std::max(highest, f.about.sendRank);
+    });
+    for (int rank = lowest; rank <= highest; ++rank)
+        fields::forEach(table, [&](const auto& f) {
+            if (f.about.sendRank != rank || f.about.server.empty() || f.about.way == fields::Server::FillOnly) return;
+            add(p, f, part, lists);
+        });
 }
 
 }  // namespace
@@ -147,24 +132,14 @@ std::string upload(const TNMediaItem& r, const ValueList& categories, const Valu
                               "&appprefix=" + std::string(app::kProductCode) +
                               "&idinst=" + std::to_string(installationId) +
                               "&verze=" + std::to_string(app::kVersionNumber);
-    Params fields;
-    fields.encodedNumber("&IDZaznamu=", r.IDZaznamu);
-    fields.encodedNumber("&Typ=", r.Typ);
-    fields.text("&Nazev=", r.Nazev);
-    fields.text("&PuvodniNazev=", r.PuvodniNazev);
-    fields.text("&Interpret=", r.Interpret);
-    fields.date("&DatumVydaniDen=", "&DatumVydaniMesic=", "&DatumVydaniRok=", r.DatumVydani);
-    fields.text("&Jazyk=", r.Jazyk);
-    fields.text("&ZemePuvodu=", r.ZemePuvodu);
-    fields.text("&Poznamka=", r.Poznamka);
-    fields.text("&Popis=", r.Popis);
-    fields.text("&Homepage=", r.Homepage);
-    fields.text("&FanClubHomepage=", r.FanClubHomepage);
-    fields.names("&Kategorie=", names(r.Kategorie, categories));
-    fields.names("&Keywords=", names(r.Keywords, keywords));
-    addKindPart(fields, r);
-    fields.fitInto(kMaxUploadRequest > start.size() ? kMaxUploadRequest - start.size() : 0);
-    return start + fields.joined();
+    Params params;
+    const Lists lists{categories, keywords};
+    addFields(params, record_fields::kItem, r, lists);
+    if (const TNMediaAudio* a = r.audio()) addFields(params, record_fields::kAudio, *a, lists);
+    if (const TNMediaVideo* v = r.video()) addFields(params, record_fields::kVideo, *v, lists);
+    if (const TNMediaKniha* k = r.kniha()) addFields(params, record_fields::kBook, *k, lists);
+    params.fitInto(kMaxUploadRequest > start.size() ? kMaxUploadRequest - start.size() : 0);
+    return start + params.joined();
 }
 
 }  // namespace serverRequest

@@ -381,6 +381,18 @@ TEST_F(CliTest, ResavedFilesReopenIdentical) {
     }
 }
 
+// Records of every kind with every field and list filled, written before the fields were
+// described by one table: the tool must give back the very same bytes.
+TEST_F(CliTest, ResaveKeepsTheBytesOfAnEarlierWrittenCatalogue) {
+    const fs::path earlier = LUMIDEX_FIXTURES "/resave/every-field.dtb";
+    const fs::path out = tmp / "resaved.dtb";
+    const CliRun run = runCli(tmp, {"resave", earlier.string(), out.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string before = readFileBytes(earlier);
+    ASSERT_GT(before.size(), 10'000u);
+    EXPECT_TRUE(readFileBytes(out) == before);
+}
+
 // A version-1 catalogue as older programs wrote it: two value lists, records without the
 // later fields.
 std::string versionOneCatalogue() {

@@ -1,0 +1,283 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+
+#include "core/FieldIO.h"
+
+// A record part described once: for every field its member, its names in the dump and in the
+// server's protocol, its form and capacity in the data file and its Czech caption. The file
+// reader and writer, the dump and the server requests walk the same table; the walk is a fold
+// over a constexpr tuple, so each field compiles to the same direct code a hand-written
+// reader has. The tables are also what a packed form of the records can later be made from.
+namespace fields {
+
+// A field's form in the data file (little-endian; texts with a length prefix of their width).
+enum class Stored {
+    U1,
+    U2,
+    U4,
+    I4,     // signed, -1 as FF FF FF FF
+    Flag,   // one byte, not 0 is true
+    Text8,  // Windows-1250 text, complemented bytes
+    Text16,
+    Text32,
+    Bytes32,  // bytes kept as they are (thumbnails)
+    Date4,    // day, month UInt1, year UInt2
+    Stamp7,   // Date4 and hour, minute, second
+    Ids,      // count UInt4, then the identifiers as UInt4
+    Items,    // a sub-list: version UInt2, count UInt4, then the items as their own table says
+};
+
+constexpr std::string_view storedName(Stored s) {
+    constexpr std::array<std::string_view, 13> kNames = {
+        "u1", "u2", "u4", "i4", "flag", "text8", "text16", "text32", "bytes32", "date4", "stamp7", "ids", "items"};
+    return kNames[static_cast<size_t>(s)];
+}
+
+// The fewest bytes the form takes; a count read from a file is checked against these.
+constexpr uint32_t minBytes(Stored s) {
+    switch (s) {
+        case Stored::U1:
+        case Stored::Flag:
+        case Stored::Text8:
+            return 1;
+        case Stored::U2:
+        case Stored::Text16:
+            return 2;
+        case Stored::U4:
+        case Stored::I4:
+        case Stored::Text32:
+        case Stored::Bytes32:
+        case Stored::Date4:
+        case Stored::Ids:
+            return 4;
+        case Stored::Stamp7:
+            return 7;
+        case Stored::Items:
+            return 6;
+    }
+    return 0;
+}
+
+// The largest number, or the most bytes of a text, the form holds; 0 where neither applies.
+constexpr uint64_t capacity(Stored s) {
+    switch (s) {
+        case Stored::U1:
+        case Stored::Text8:
+            return 0xFF;
+        case Stored::U2:
+        case Stored::Text16:
+            return 0xFFFF;
+        case Stored::U4:
+        case Stored::Text32:
+        case Stored::Bytes32:
+            return 0xFFFFFFFF;
+        case Stored::I4:
+            return 0x7FFFFFFF;
+        case Stored::Flag:
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+// Which way a field with a server name travels.
+enum class Server {
+    Both,      // sent with an upload and taken from an auto-fill answer
+    SendOnly,  // only sent
+    FillOnly,  // only taken from an answer
+};
+
+// What the table says of a field besides its member and form. A field with no dump name is not
+// shown by the dump; one with no server name never leaves the program.
+struct About {
+    std::string_view dump = {};
+    std::string_view server = {};
+    Server way = Server::Both;
+    std::string_view caption = {};                   // Czech, UTF-8, without the colon
+    int since = 1;                                   // the file version that added the field
+    int sendRank = 0;                                // an upload sends lower ranks first, equal ones in table order
+    int64_t limit = 0;                               // what the program accepts when less than the form holds
+    std::string_view unit = {};                      // shown after a number
+    std::span<const std::string_view> choices = {};  // a number that picks one of these texts
+    bool gapAfter = false;                           // a readable description leaves a blank line after the field
+};
+
+template <class Owner, class T, Stored S>
+struct Field {
+    using OwnerType = Owner;
+    using ValueType = T;
+    static constexpr Stored kStored = S;
+
+    T Owner::*member;
+    About about;
+    bool Owner::*storedIf = nullptr;     // stored only while this flag is set
+    void (Owner::*setter)(T) = nullptr;  // what reading calls instead of assigning
+
+    constexpr int64_t limit() const { return about.limit > 0 ? about.limit : static_cast<int64_t>(capacity(S)); }
+};
+
+template <Stored S, class Owner, class T>
+constexpr Field<Owner, T, S> field(T Owner::*member, About about = {}) {
+    return {member, about};
+}
+
+// A field kept in the file only while a flag of the same part is set.
+template <Stored S, class Owner, class T>
+constexpr Field<Owner, T, S> storedIf(bool Owner::*flag, T Owner::*member, About about = {}) {
+    return {member, about, flag};
+}
+
+// A field that reading sets through a member function, which keeps the part consistent.
+template <Stored S, class Owner, class T>
+constexpr Field<Owner, T, S> setBy(void (Owner::*setter)(T), T Owner::*member, About about = {}) {
+    return {member, about, nullptr, setter};
+}
+
+// Calls fn with every field of the table, in table order.
+template <class Table, class Fn>
+constexpr void forEach(const Table& table, Fn&& fn) {
+    std::apply([&fn](const auto&... f) { (fn(f), ...); }, table);
+}
+
+namespace detail {
+template <class T>
+struct IsArray : std::false_type {};
+template <class T, size_t N>
+struct IsArray<std::array<T, N>> : std::true_type {};
+
+// How many values of its form a member holds.
+template <class T>
+constexpr uint32_t valueCount() {
+    if constexpr (IsArray<T>::value)
+        return static_cast<uint32_t>(std::tuple_size_v<T>);
+    else
+        return 1;
+}
+}  // namespace detail
+
+// The fewest bytes a part takes in the newest version, for checking counts of items.
+template <class Table>
+constexpr uint32_t minBytes(const Table& table) {
+    uint32_t n = 0;
+    forEach(table, [&n](const auto& f) {
+        using F = std::remove_cvref_t<decltype(f)>;
+        if (f.storedIf == nullptr) n += minBytes(F::kStored) * detail::valueCount<typename F::ValueType>();
+    });
+    return n;
+}
+
+// How a list of identifiers is stored; the list's own header specialises it.
+template <class T>
+struct IdsForm;
+
+namespace detail {
+
+template <Stored S, class T>
+void readValue(FieldReader& r, T& v) {
+    if constexpr (S == Stored::U1) {
+        v = static_cast<T>(r.u1());
+    } else if constexpr (S == Stored::U2) {
+        v = static_cast<T>(r.u2());
+    } else if constexpr (S == Stored::U4) {
+        v = static_cast<T>(r.u4());
+    } else if constexpr (S == Stored::I4) {
+        v = static_cast<T>(r.i4());
+    } else if constexpr (S == Stored::Flag) {
+        v = r.boolean();
+    } else if constexpr (S == Stored::Text8) {
+        r.text8(v);
+    } else if constexpr (S == Stored::Text16) {
+        r.text16(v);
+    } else if constexpr (S == Stored::Text32) {
+        r.text32(v);
+    } else if constexpr (S == Stored::Bytes32) {
+        r.bytes32(v);
+    } else if constexpr (S == Stored::Date4) {
+        r.date4(v);
+    } else if constexpr (S == Stored::Stamp7) {
+        r.stamp7(v);
+    } else if constexpr (S == Stored::Ids) {
+        IdsForm<T>::read(r, v);
+    } else {
+        static_assert(S == Stored::Items);
+        v.read(r);
+    }
+}
+
+template <Stored S, class T>
+void writeValue(FieldWriter& w, const T& v) {
+    if constexpr (S == Stored::U1) {
+        w.u1(static_cast<uint32_t>(v));
+    } else if constexpr (S == Stored::U2) {
+        w.u2(static_cast<uint32_t>(v));
+    } else if constexpr (S == Stored::U4) {
+        w.u4(static_cast<uint32_t>(v));
+    } else if constexpr (S == Stored::I4) {
+        w.i4(static_cast<int32_t>(v));
+    } else if constexpr (S == Stored::Flag) {
+        w.boolean(v);
+    } else if constexpr (S == Stored::Text8) {
+        w.text8(v);
+    } else if constexpr (S == Stored::Text16) {
+        w.text16(v);
+    } else if constexpr (S == Stored::Text32) {
+        w.text32(v);
+    } else if constexpr (S == Stored::Bytes32) {
+        w.bytes32(v);
+    } else if constexpr (S == Stored::Date4) {
+        w.date4(v);
+    } else if constexpr (S == Stored::Stamp7) {
+        w.stamp7(v);
+    } else if constexpr (S == Stored::Ids) {
+        IdsForm<T>::write(w, v);
+    } else {
+        static_assert(S == Stored::Items);
+        v.write(w);
+    }
+}
+
+}  // namespace detail
+
+// Reads the fields a file of the version holds; the others keep their values. Reading on past
+// a failure is harmless (the reader's failure is sticky), so only the caller checks r.ok().
+template <class Table, class Owner>
+void read(const Table& table, FieldReader& r, Owner& part, int version = 1) {
+    forEach(table, [&](const auto& f) {
+        if (f.about.since > version) return;
+        if (f.storedIf != nullptr && !(part.*f.storedIf)) return;
+        using F = std::remove_cvref_t<decltype(f)>;
+        auto& value = part.*f.member;
+        if constexpr (detail::IsArray<typename F::ValueType>::value) {
+            for (auto& v : value) detail::readValue<F::kStored>(r, v);
+        } else if (f.setter != nullptr) {
+            typename F::ValueType v{};
+            detail::readValue<F::kStored>(r, v);
+            (part.*f.setter)(v);
+        } else {
+            detail::readValue<F::kStored>(r, value);
+        }
+    });
+}
+
+// Always the newest version.
+template <class Table, class Owner>
+void write(const Table& table, FieldWriter& w, const Owner& part) {
+    forEach(table, [&](const auto& f) {
+        if (f.storedIf != nullptr && !(part.*f.storedIf)) return;
+        using F = std::remove_cvref_t<decltype(f)>;
+        const auto& value = part.*f.member;
+        if constexpr (detail::IsArray<typename F::ValueType>::value) {
+            for (const auto& v : value) detail::writeValue<F::kStored>(w, v);
+        } else {
+            detail::writeValue<F::kStored>(w, value);
+        }
+    });
+}
+
+}  // namespace fields
