@@ -131,7 +131,9 @@ TEST_F(AddressBook, ThePaintedChoiceIsTheChoiceTheButtonsFollow) {
             const std::vector<int> painted = paintedRows(list);
             EXPECT_EQ(dialog.btnUlozit()->isEnabled(), !painted.empty()) << step;
             EXPECT_EQ(child<QPushButton>(dialog, "btn30Upravit")->isEnabled(), !painted.empty()) << step;
-            if (painted.size() == 1) EXPECT_EQ(contacts().selectedContact, painted[0]) << step;
+            if (painted.size() == 1) {
+                EXPECT_EQ(contacts().selectedContact, painted[0]) << step;
+            }
         };
         agree("opened");
         QTest::keyClick(list, Qt::Key_Down);

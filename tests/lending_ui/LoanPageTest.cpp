@@ -184,8 +184,9 @@ TEST_F(LoanPage, TheLayoutKeepsItsPlaceAndItsRoom) {
         };
         QWidget* payAll = child<QPushButton>(d, "btn21SplacenoVse");
         for (const QLabel* label : child<QWidget>(d, "edit21SplacenoHalere")->parentWidget()->findChildren<QLabel*>())
-            if (label->text() == QString::fromUtf8("Kč"))
+            if (label->text() == QString::fromUtf8("Kč")) {
                 EXPECT_GE(payAll->mapTo(&d, QPoint(0, 0)).x() - label->mapTo(&d, QPoint(label->width(), 0)).x(), 6);
+            }
         const char* controls[] = {"date21PujcenoDne", "date21MaVratitDne", "edit21Pujcovne", "edit21Nazev",
                                   "check21Vraceno"};
         std::vector<QRect> before;

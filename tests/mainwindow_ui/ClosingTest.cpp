@@ -134,9 +134,13 @@ TEST(Closing, EveryWayOfLeavingAsksOnceAndNoWritesNothing) {
         EXPECT_EQ(!p.catalogueUnchanged(), c.catalogueWritten);
         EXPECT_EQ(!p.contactsUnchanged(), c.contactsWritten);
         EXPECT_EQ(p.window->isVisible(), c.keepsRunning);
-        if (c.catalogueWritten) EXPECT_EQ(firstNameIn(p.catalogue, p.objects->verifier), "Přejmenováno");
+        if (c.catalogueWritten) {
+            EXPECT_EQ(firstNameIn(p.catalogue, p.objects->verifier), "Přejmenováno");
+        }
         // Settings are stored whatever was answered about the data.
-        if (!c.keepsRunning) EXPECT_TRUE(fs::exists(p.objects->common.dataFolder() / TNSetup::fileName()));
+        if (!c.keepsRunning) {
+            EXPECT_TRUE(fs::exists(p.objects->common.dataFolder() / TNSetup::fileName()));
+        }
     }
 }
 
