@@ -10,7 +10,7 @@ const char* const kUsage =
     "       lumidex-cli [--password P] export --csv FILE\n"
     "       lumidex-cli [--password P] resave IN OUT\n"
     "       lumidex-cli import --csv IN.csv [--map COLUMN=FIELD]... [--kind K] [--skip-refused] OUT.dtb\n"
-    "       lumidex-cli import --tellico IN.tc [--skip-refused] OUT.dtb\n"
+    "       lumidex-cli import --tellico IN.tc [--kind K] [--skip-refused] OUT.dtb\n"
     "       lumidex-cli [--password P] import (--csv IN.csv | --tellico IN.tc) ... --into EXISTING.dtb\n"
     "       lumidex-cli --help | --version\n"
     "FILE is a catalogue, contacts, settings or users file.";
@@ -33,8 +33,9 @@ const char* const kHelp =
     "                       dalsi-interpreti vydavatel isbn pocet-stran nosic datum-porizeni\n"
     "                       shlednuto web nic;\n"
     "                       without --map the headers name the fields\n"
-    "    --kind K           audio, video or kniha, for rows no column gives the kind of\n"
-    "    --tellico IN       a Tellico collection (.tc) of books, videos or music\n"
+    "    --kind K           audio, video or kniha, for rows no column gives the kind of,\n"
+    "                       and for a Tellico collection of other things (board games, wine...)\n"
+    "    --tellico IN       a Tellico collection (.tc)\n"
     "    --skip-refused     imports the rows the catalogue can hold even when others cannot be\n"
     "\n"
     "A protected catalogue's password is taken from the variable LUMIDEX_PASSWORD, else asked\n"
@@ -113,7 +114,7 @@ Outcome parseCommandLine(const std::vector<std::string>& args, CommandLine& line
         if (words.size() != files + 1) return usage(words.front() + ": wrong number of files");
         if (import) {
             if (csv == tellico) return usage("import needs one format: --csv or --tellico");
-            if (tellico && (!line.maps.empty() || line.kind)) return usage("--map and --kind belong to --csv");
+            if (tellico && !line.maps.empty()) return usage("--map belongs to --csv");
             line.importFormat = csv ? ImportFormat::Csv : ImportFormat::Tellico;
         } else {
             if (importOption || tellico)

@@ -44,6 +44,14 @@ std::optional<size_t> columnNamed(const CsvTable& table, const std::string& name
     return number - 1;
 }
 
+// The record kind --kind names: 0 without the option; a usage failure for a word it does not know.
+Outcome givenKind(const CommandLine& line, int& kind) {
+    kind = 0;
+    if (!line.kind) return Outcome::success();
+    kind = *line.kind == "audio" ? 1 : *line.kind == "video" ? 2 : *line.kind == "kniha" ? 3 : 0;
+    return kind == 0 ? usage("--kind " + *line.kind + ": audio, video or kniha expected") : Outcome::success();
+}
+
 Outcome csvMapping(const CommandLine& line, const CsvTable& table, CsvMapping& mapping) {
     mapping = guessCsvMapping(table);
     if (!line.maps.empty()) {
@@ -59,11 +67,9 @@ Outcome csvMapping(const CommandLine& line, const CsvTable& table, CsvMapping& m
         }
         mapping.ratingScale = ratingScaleOf(table, mapping);
     }
-    if (line.kind) {
-        const int kind = *line.kind == "audio" ? 1 : *line.kind == "video" ? 2 : *line.kind == "kniha" ? 3 : 0;
-        if (kind == 0) return usage("--kind " + *line.kind + ": audio, video or kniha expected");
-        mapping.kind = kind;
-    }
+    int kind = 0;
+    if (Outcome given = givenKind(line, kind); !given.ok()) return given;
+    if (kind != 0) mapping.kind = kind;
     if (!mapping.mapsKind() && mapping.kind == 0)
         return usage("the records' kind: map a column to typ or give --kind audio|video|kniha");
     return Outcome::success();
@@ -85,8 +91,11 @@ Outcome importCsvFile(const CommandLine& line, const fs::path& source, ImportBat
 }
 
 // The pictures go into the covers folder beside the catalogue they are imported into.
-Outcome importTellicoFile(const fs::path& source, const fs::path& target, CliServices& services, ImportBatch& batch,
-                          std::optional<ImportedCovers>& covers, std::ostream& out) {
+Outcome importTellicoFile(const CommandLine& line, const fs::path& source, const fs::path& target,
+                          CliServices& services, ImportBatch& batch, std::optional<ImportedCovers>& covers,
+                          std::ostream& out) {
+    int kindOfOthers = 0;
+    if (Outcome given = givenKind(line, kindOfOthers); !given.ok()) return given;
     TellicoArchive archive;
     switch (archive.openFile(source)) {
         case TellicoArchive::OpenResult::Ok:
@@ -102,9 +111,13 @@ Outcome importTellicoFile(const fs::path& source, const fs::path& target, CliSer
     if (!targetText)
         return Outcome::failure(ExitCode::WriteFailed, target.string() + ": the path cannot be held in Windows-1250");
     covers.emplace(coversFolder(*targetText, {}, false), services.clock);
-    const TellicoImportResult result =
-        importTellico(archive, batch, {},
-                      [&covers](TNMediaObal& cover, std::string_view picture) { return covers->put(cover, picture); });
+    const TellicoImportResult result = importTellico(
+        archive, batch, {},
+        [&covers](TNMediaObal& cover, std::string_view picture) { return covers->put(cover, picture); }, kindOfOthers);
+    if (result.status == TellicoImportResult::Status::UnsupportedCollection)
+        return usage(source.string() +
+                     ": a collection of things that are not books, films or music: "
+                     "give --kind audio|video|kniha for its records");
     if (result.status != TellicoImportResult::Status::Done) {
         const ExitCode code =
             result.status == TellicoImportResult::Status::Refused ? ExitCode::Refused : ExitCode::Damaged;
@@ -147,7 +160,7 @@ Outcome runImport(const CommandLine& line, const TNString& password, CliServices
     std::optional<ImportedCovers> covers;
     const Outcome imported = line.importFormat == ImportFormat::Csv
                                  ? importCsvFile(line, source, batch, out)
-                                 : importTellicoFile(source, target, services, batch, covers, out);
+                                 : importTellicoFile(line, source, target, services, batch, covers, out);
     if (!imported.ok()) return imported;
 
     const bool entries = line.importFormat != ImportFormat::Csv;

@@ -62,7 +62,7 @@ ImportReason ImportedCovers::share(const Stored& stored, TNMediaObal& cover) {
 
 ImportReason ImportedCovers::put(TNMediaObal& cover, std::string_view given) {
     const auto jpeg = pictureAsJpeg(given);
-    if (!jpeg) return "obrázek není JPEG, PNG ani BMP, nebo je poškozený";
+    if (!jpeg) return "obrázek není JPEG, PNG, GIF, WebP ani BMP, nebo je poškozený";
     const std::string_view picture = *jpeg;
     const std::string digest = sha256(picture);
     if (const auto found = byDigest_.find(digest); !digest.empty() && found != byDigest_.end())

@@ -10,6 +10,7 @@
 #include "importer/ImportFields.h"
 #include "importer/ImportedMedium.h"
 #include "importer/ImportedValues.h"
+#include "importer/TellicoCollections.h"
 #include "importer/TellicoTracks.h"
 #include "importer/TellicoXml.h"
 
@@ -21,21 +22,13 @@ using K = ImportedTextKind;
 constexpr int32_t kMaxMinutes = 99999;
 constexpr int32_t kMaxPages = 0xFFFF;
 
-// Tellico's collection types we take, and the record kind each becomes.
-int kindOfCollection(int type) {
-    switch (type) {
-        case 2:  // books
-        case 5:  // bibliography
-        case 6:  // comic books
-            return media_enums::kKniha;
-        case 3:
-            return media_enums::kVideo;
-        case 4:
-            return media_enums::kAudio;
-        default:
-            return 0;
-    }
-}
+// How the entries of a collection become records: the collection's type and the kind its
+// records take.
+struct Shape {
+    int type = 0;
+    int kind = 0;
+    std::string_view maker;
+};
 
 std::string_view valueOf(const XmlElement& entry, std::string_view name) { return entry.childText(name); }
 
@@ -48,7 +41,7 @@ bool isTakenField(std::string_view name) {
         "author",       "authors",   "director", "directors", "artist",    "artists",    "writer",      "writers",
         "running-time", "cast",      "casts",    "producer",  "producers", "composer",   "composers",   "medium",
         "label",        "labels",    "track",    "tracks",    "publisher", "publishers", "isbn",        "translator",
-        "translators",  "pages",     "cdate",    "mdate",     "id"};
+        "translators",  "pages",     "cdate",    "mdate",     "id",        "description"};
     return std::find(std::begin(kTaken), std::end(kTaken), name) != std::end(kTaken);
 }
 
@@ -176,54 +169,49 @@ Reason pages(std::string_view value, TNMediaKniha& book, const TNString& title) 
     return intoNumber("Počet stran", value, kMaxPages, book.PocetStran);
 }
 
-Reason bookPart(const XmlElement& entry, int type, TNMediaItem& r, ChangedTexts& changes) {
+Reason bookPart(const XmlElement& entry, const Shape& shape, TNMediaItem& r, ChangedTexts& changes) {
     TNMediaKniha& book = *r.kniha();
     if (Reason bad = intoJoinedLine("Nakladatelství", entry, "publisher", book.Nakladatelstvi, changes)) return bad;
     if (Reason bad = intoText("ISBN", valueOf(entry, "isbn"), K::Line, book.ISBN, changes)) return bad;
     if (Reason bad = intoJoinedLine("Překladatel", entry, "translator", book.JmenoPrekladatele, changes)) return bad;
-    if (type == kComics)
+    if (shape.type == kComics)
         if (Reason bad = intoJoinedLine("Ilustrátor", entry, "artist", book.JmenoIlustratora, changes)) return bad;
     return pages(valueOf(entry, "pages"), book, r.Nazev);
 }
 
-// Who made the item: a film's director, the artist of music, a comic's writer, a book's author.
-const char* peopleOf(int type) {
-    const int kind = kindOfCollection(type);
-    return kind == media_enums::kVideo   ? "director"
-           : kind == media_enums::kAudio ? "artist"
-           : type == kComics             ? "writer"
-                                         : "author";
-}
-
-Reason commonPart(const XmlElement& entry, int type, TNMediaItem& r, ChangedTexts& changes) {
-    const int kind = kindOfCollection(type);
+Reason commonPart(const XmlElement& entry, const Shape& shape, TNMediaItem& r, ChangedTexts& changes) {
     if (Reason bad = intoText("Název", valueOf(entry, "title"), K::Line, r.Nazev, changes)) return bad;
     if (Reason bad = intoText("Originální název", valueOf(entry, "origtitle"), K::Line, r.PuvodniNazev, changes))
         return bad;
-    const std::string people = peopleOf(type);
-    if (Reason bad = intoJoinedLine("Interpret", entry, people, r.Interpret, changes)) return bad;
+    if (!shape.maker.empty())
+        if (Reason bad = intoJoinedLine("Interpret", entry, std::string(shape.maker), r.Interpret, changes)) return bad;
     // A bibliography gives its year as other collections do.
     const std::string_view bookYear = valueOf(entry, "pub_year");
-    const std::string_view year = kind == media_enums::kKniha && !bookYear.empty() ? bookYear : valueOf(entry, "year");
+    const std::string_view year =
+        shape.kind == media_enums::kKniha && !bookYear.empty() ? bookYear : valueOf(entry, "year");
     if (Reason bad = importYear(year, r.DatumVydani)) return fieldReason("Rok vydání", *bad);
     if (Reason bad = intoJoinedLine("Jazyk", entry, "language", r.Jazyk, changes)) return bad;
     if (Reason bad = intoJoinedLine("Země původu", entry, "nationality", r.ZemePuvodu, changes)) return bad;
     if (Reason bad = intoText("Poznámka", plainParagraph(valueOf(entry, "comments")), K::Memo, r.Poznamka, changes))
         return bad;
-    if (Reason bad = intoText("Popis", plainParagraph(valueOf(entry, "plot")), K::Memo, r.Popis, changes)) return bad;
+    // Games and the like describe what films tell the plot of.
+    const std::string_view plot = valueOf(entry, "plot");
+    if (Reason bad = intoText("Popis", plainParagraph(plot.empty() ? valueOf(entry, "description") : plot), K::Memo,
+                              r.Popis, changes))
+        return bad;
     return rating(valueOf(entry, "rating"), r.Hodnoceni);
 }
 
-Reason importEntry(const XmlElement& entry, int type, ImportBatch& batch, std::unique_ptr<TNMediaItem>& record,
-                   ChangedTexts& changes) {
-    const int kind = kindOfCollection(type);
+Reason importEntry(const XmlElement& entry, const Shape& shape, ImportBatch& batch,
+                   std::unique_ptr<TNMediaItem>& record, ChangedTexts& changes) {
+    const int kind = shape.kind;
     record = batch.newRecord(kind);
     if (!record) return "nedostatek paměti";
     TNMediaItem& r = *record;
-    if (Reason bad = commonPart(entry, type, r, changes)) return bad;
+    if (Reason bad = commonPart(entry, shape, r, changes)) return bad;
     Reason part = kind == media_enums::kVideo   ? videoPart(entry, r, changes)
                   : kind == media_enums::kAudio ? audioPart(entry, r, changes)
-                                                : bookPart(entry, type, r, changes);
+                                                : bookPart(entry, shape, r, changes);
     if (part) return part;
     const std::vector<std::string_view> genres = valuesOf(entry, "genre");
     const std::vector<std::string_view> keywords = valuesOf(entry, "keyword");
@@ -294,7 +282,9 @@ class Summarizer : public TellicoXmlReader::Handler {
 public:
     explicit Summarizer(size_t titles) : titles_(titles) {}
     bool collection(int type) override {
-        summary.kind = kindOfCollection(type);
+        const TellicoCollectionType collection = tellicoCollectionType(type);
+        summary.kind = collection.kind;
+        summary.name = collection.name;
         return true;
     }
     bool entry(const XmlElement& entry, bool) override {
@@ -311,12 +301,13 @@ private:
 // A record of every entry, into the batch; or, with no batch, the entries only counted.
 class EntryImporter : public TellicoXmlReader::Handler {
 public:
-    EntryImporter(const TellicoArchive& archive, ImportBatch* batch, const CoverSink& covers)
-        : archive_(archive), batch_(batch), covers_(covers) {}
+    EntryImporter(const TellicoArchive& archive, ImportBatch* batch, const CoverSink& covers, int kindOfOthers)
+        : archive_(archive), batch_(batch), covers_(covers), kindOfOthers_(kindOfOthers) {}
 
     bool collection(int type) override {
-        type_ = type;
-        kind_ = kindOfCollection(type);
+        const TellicoCollectionType collection = tellicoCollectionType(type);
+        shape_ = {type, collection.kind != 0 ? collection.kind : kindOfOthers_, collection.maker};
+        kind_ = shape_.kind;
         return kind_ != 0;
     }
     bool entry(const XmlElement& entry, bool tooLarge) override {
@@ -327,7 +318,8 @@ public:
         if (!batch_) return true;
         std::unique_ptr<TNMediaItem> record;
         ChangedTexts changes;
-        Reason bad = tooLarge ? Reason("položka je příliš velká") : importEntry(entry, type_, *batch_, record, changes);
+        Reason bad =
+            tooLarge ? Reason("položka je příliš velká") : importEntry(entry, shape_, *batch_, record, changes);
         const std::string title(trimmed(valueOf(entry, "title")));
         if (bad) {
             batch_->refuse(static_cast<int>(entries_), *bad, title);
@@ -351,14 +343,22 @@ public:
 
 private:
     void noteLeftOut(const std::string& name) {
-        if (!isTakenField(name) && std::find(leftOutFields.begin(), leftOutFields.end(), name) == leftOutFields.end())
+        if (!isTakenField(name) && !isMakerField(name) &&
+            std::find(leftOutFields.begin(), leftOutFields.end(), name) == leftOutFields.end())
             leftOutFields.push_back(name);
+    }
+    // The maker's field, single or as the list of several.
+    bool isMakerField(std::string_view name) const {
+        if (shape_.maker.empty() || !name.starts_with(shape_.maker)) return false;
+        const std::string_view rest = name.substr(shape_.maker.size());
+        return rest.empty() || rest == "s";
     }
 
     const TellicoArchive& archive_;
     ImportBatch* batch_;
     const CoverSink& covers_;
-    int type_ = 0;
+    int kindOfOthers_;
+    Shape shape_;
     int kind_ = -1;  // -1 until the collection is read
     int64_t entries_ = 0;
     bool tooMany_ = false;
@@ -376,7 +376,7 @@ std::optional<TellicoSummary> summarizeTellico(const TellicoArchive& archive, si
 }
 
 TellicoImportResult importTellico(const TellicoArchive& archive, ImportBatch& batch, const ImportProgress& progress,
-                                  const CoverSink& covers) {
+                                  const CoverSink& covers, int kindOfOthers) {
     // The entries are counted first, so a collection larger than a catalogue is refused before
     // any record is made; each reading is half of the progress.
     const auto half = [&progress](bool second) -> ImportProgress {
@@ -387,10 +387,10 @@ TellicoImportResult importTellico(const TellicoArchive& archive, ImportBatch& ba
     };
     TellicoImportResult result;
     for (ImportBatch* into : {static_cast<ImportBatch*>(nullptr), &batch}) {
-        EntryImporter importer(archive, into, covers);
+        EntryImporter importer(archive, into, covers, kindOfOthers);
         result =
             readCollection(archive, importer, into != nullptr, half(into != nullptr), [&importer]() -> std::string {
-                if (importer.kind() == 0) return "Importovat lze jen sbírku knih, filmů nebo hudby.";
+                if (importer.kind() == 0) return kChooseKind;
                 return importer.tooMany() ? tooManyEntries() : std::string();
             });
         if (result.status == TellicoImportResult::Status::Refused && importer.kind() == 0)

@@ -29,7 +29,8 @@ struct TellicoImportResult {
 
 // What a collection holds, for showing before it is imported.
 struct TellicoSummary {
-    int kind = 0;  // the record kind its entries become; 0 when the collection cannot be imported
+    int kind = 0;      // the record kind its entries become; 0 when the import is to be given one
+    std::string name;  // the collection's kind in Czech (UTF-8): "Sbírka knih"
     int64_t entries = 0;
     std::vector<std::string> firstTitles;  // UTF-8
 };
@@ -37,10 +38,14 @@ struct TellicoSummary {
 std::optional<TellicoSummary> summarizeTellico(const TellicoArchive& archive, size_t titles = 10,
                                                const ImportProgress& progress = {});
 
-// Records from the entries of a collection of books (also bibliography and comics), videos or
-// music, read one at a time: a record per entry the catalogue can hold, the others refused with
-// the reason. The entry numbers of refusals count from 1. Covers only when a sink is given. A
-// collection of more entries than a catalogue holds is refused (Refused, the reason in problem);
-// unless Done, the batch is to be thrown away.
+// Records from the entries of a collection, read one at a time: a record per entry the catalogue
+// can hold, the others refused with the reason. Books (also bibliography and comics), videos and
+// music become records of their kind; the entries of other collections (board games, wine…)
+// become records of kindOfOthers, taking the fields every record has, and without it the
+// collection is refused (UnsupportedCollection, kChooseKind). The entry numbers of refusals count
+// from 1. Covers only when a sink is given. A collection of more entries than a catalogue holds
+// is refused (Refused, the reason in problem); unless Done, the batch is to be thrown away.
 TellicoImportResult importTellico(const TellicoArchive& archive, ImportBatch& batch, const ImportProgress& progress,
-                                  const CoverSink& covers = {});
+                                  const CoverSink& covers = {}, int kindOfOthers = 0);
+
+inline constexpr const char* kChooseKind = "Zvolte typ záznamů, které mají položky sbírky dostat.";

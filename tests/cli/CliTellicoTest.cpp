@@ -131,7 +131,7 @@ TEST_F(CliTellicoTest, CoversGoBesideTheCatalogueAndNothingStaysWhenRefused) {
     const CliRun run = runCli(tmp, {"import", "--tellico", (tmp / "c.tc").string(), (tmp / "c.dtb").string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find(": položka 2 („" + entries[1].title +
-                           "“): obal vynechán: obrázek není JPEG, PNG ani BMP, "
+                           "“): obal vynechán: obrázek není JPEG, PNG, GIF, WebP ani BMP, "
                            "nebo je poškozený\n"),
               std::string::npos)
         << run.out;
@@ -151,6 +151,28 @@ TEST_F(CliTellicoTest, CoversGoBesideTheCatalogueAndNothingStaysWhenRefused) {
     EXPECT_EQ(refused.exitCode, 7);
     EXPECT_FALSE(fs::exists(tmp / "d.dtb"));
     EXPECT_TRUE(!fs::exists(tmp / "obaly_d.dtb") || fs::is_empty(tmp / "obaly_d.dtb"));
+}
+
+TEST_F(CliTellicoTest, AnotherCollectionsRecordsTakeTheKindGiven) {
+    ASSERT_TRUE(tc::writeZip(tmp / "hry.tc", {{"tellico.xml",
+                                               "<tellico><collection type=\"11\"><entry><title>Machinarium</title>"
+                                               "<developers><developer>Amanita Design</developer></developers>"
+                                               "<platform>PC</platform></entry></collection></tellico>"}}));
+    const CliRun withoutKind =
+        runCli(tmp, {"import", "--tellico", (tmp / "hry.tc").string(), (tmp / "hry.dtb").string()});
+    EXPECT_EQ(withoutKind.exitCode, 1);
+    EXPECT_NE(withoutKind.err.find("give --kind audio|video|kniha"), std::string::npos) << withoutKind.err;
+    EXPECT_FALSE(fs::exists(tmp / "hry.dtb"));
+
+    const CliRun run =
+        runCli(tmp, {"import", "--tellico", (tmp / "hry.tc").string(), "--kind", "video", (tmp / "hry.dtb").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("platform"), std::string::npos) << run.out;
+    const CliRun dump = runCli(tmp, {"dump", (tmp / "hry.dtb").string()});
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    EXPECT_NE(dump.out.find("\"Nazev\": \"Machinarium\""), std::string::npos) << dump.out;
+    EXPECT_NE(dump.out.find("\"Interpret\": \"Amanita Design\""), std::string::npos) << dump.out;
+    EXPECT_NE(dump.out.find("\"Typ\": 2"), std::string::npos) << dump.out;
 }
 
 TEST_F(CliTellicoTest, FilesBeyondTheImportsLimitsAreRefusedWithExitCodeSeven) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/MediaEnums.h"
 #include "core/Cp1250.h"
 #include "importer/ImportFixture.h"
 #include "importer/TellicoImport.h"
@@ -181,6 +182,53 @@ TEST_F(TellicoImportTest, ComicsAndBibliographiesTakeWhatMapsAndTellWhatDoesNot)
     EXPECT_EQ(article.kniha()->Kapitoly[0].OdStranky, 123);
     EXPECT_EQ(article.kniha()->Kapitoly[0].PocetStran, 23);
     EXPECT_EQ(article.kniha()->Kapitoly[0].Nazev, "O robotech");
+}
+
+TEST_F(TellicoImportTest, OtherCollectionsTakeTheGivenKindAndTellWhatDoesNotMap) {
+    const std::string boardGames =
+        "<tellico><collection type=\"13\"><entry><title>Osadníci z Katanu</title><designers><designer>Klaus "
+        "Teuber</designer></designers><year>1995</year><publishers><publisher>Albi</publisher></publishers>"
+        "<genres><genre>Strategie</genre></genres><num-players><num-player>3</num-player></num-players>"
+        "<mechanisms><mechanism>Obchod</mechanism></mechanisms><description>Ostrov a suroviny</description>"
+        "<rating>4</rating></entry></collection></tellico>";
+    ImportBatch refused(doc);
+    const auto withoutKind = importXml(boardGames, refused);
+    EXPECT_EQ(withoutKind.status, TellicoImportResult::Status::UnsupportedCollection);
+    EXPECT_EQ(withoutKind.problem, kChooseKind);
+    EXPECT_EQ(refused.recordCount(), 0);
+
+    ImportBatch batch(doc);
+    bytes = zipped({{"tellico.xml", boardGames}});
+    ASSERT_EQ(archive.open(bytes), TellicoArchive::OpenResult::Ok);
+    const auto games = importTellico(archive, batch, {}, {}, media_enums::kKniha);
+    ASSERT_EQ(games.status, TellicoImportResult::Status::Done) << games.problem;
+    EXPECT_EQ(games.leftOutFields, (std::vector<std::string>{"num-players", "mechanisms"}));
+    ASSERT_EQ(batch.recordCount(), 1);
+    ASSERT_EQ(batch.commit(doc), ImportBatch::CommitResult::Added);
+    const TNMediaItem& game = doc.list.record(doc.list.count() - 1);
+    EXPECT_EQ(game.Typ, media_enums::kKniha);
+    EXPECT_EQ(game.Nazev, cz("Osadníci z Katanu"));
+    EXPECT_EQ(game.Interpret, "Klaus Teuber");
+    EXPECT_EQ(game.DatumVydani.year, 1995);
+    EXPECT_EQ(game.kniha()->Nakladatelstvi, "Albi");
+    EXPECT_EQ(game.Popis, "Ostrov a suroviny");
+    EXPECT_EQ(game.Hodnoceni, 80);
+    ASSERT_EQ(game.Kategorie.size(), 1u);
+    EXPECT_EQ(categoryName(game.Kategorie[0]), "Strategie");
+
+    // A collection whose entries name no maker: the record has none, nothing is refused.
+    ImportBatch coins(doc);
+    bytes = zipped({{"tellico.xml",
+                     "<tellico><collection type=\"8\"><entry><title>Dukát</title><year>1923</year>"
+                     "<denomination>1</denomination></entry></collection></tellico>"}});
+    ASSERT_EQ(archive.open(bytes), TellicoArchive::OpenResult::Ok);
+    const auto coinResult = importTellico(archive, coins, {}, {}, media_enums::kVideo);
+    ASSERT_EQ(coinResult.status, TellicoImportResult::Status::Done);
+    EXPECT_EQ(coinResult.leftOutFields, (std::vector<std::string>{"denomination"}));
+    ASSERT_EQ(coins.recordCount(), 1);
+    EXPECT_EQ(coins.record(0).Typ, media_enums::kVideo);
+    EXPECT_EQ(coins.record(0).DatumVydani.year, 1923);
+    EXPECT_TRUE(coins.record(0).Interpret.empty());
 }
 
 TEST_F(TellicoImportTest, EntriesTheCatalogueCannotHoldAreRefusedWithTheReason) {

@@ -16,8 +16,10 @@
 #include "dialogs/ui/DialogHost.h"
 #include "dialogs/ui/TfrmUnidlg.h"
 #include "importer/ImportFields.h"
+#include "importer/TellicoImport.h"
 #include "importer/ui/ImportPages.h"
 #include "mainwindow/ui/TfrmMain.h"
+#include "support/KeepPicture.h"
 #include "support/NextDialog.h"
 #include "support/TellicoCollection.h"
 #include "support/WindowFixture.h"
@@ -59,11 +61,6 @@ struct ImportPageTest : WindowFixture, ::testing::Test {
         QTest::mouseClick(dialog.findChild<QPushButton*>("btnUlozit"), Qt::LeftButton);
     }
 
-    // Kept for looking at when LUMIDEX_SHOTS names a folder.
-    static void shot(QWidget& widget, const char* name) {
-        if (const char* shots = std::getenv("LUMIDEX_SHOTS")) widget.grab().save(QString(shots) + "/" + name);
-    }
-
     // Chooses the file while a timer runs: how late it fired, as the event loop turned.
     qint64 chooseWhileTimed(TfrmUnidlg& dialog, const std::filesystem::path& file) {
         QElapsedTimer elapsed;
@@ -103,7 +100,7 @@ TEST_F(ImportPageTest, ShowsTheColumnsWithTheirFieldsAndImportsWhatTheUserMapped
         auto* preview = dialog.findChild<QTableWidget*>("grid40Ukazka");
         ASSERT_EQ(preview->rowCount(), 2);
         EXPECT_EQ(preview->item(1, 1)->text(), QString::fromUtf8("R.U.R."));
-        shot(dialog, "import-mapping.png");
+        keepPicture(dialog, "import-mapping");
 
         // The user leaves the note out.
         auto* note = dialog.findChild<QComboBox*>("combo40Pole4");
@@ -180,7 +177,7 @@ TEST_F(ImportPageTest, AGoodreadsExportIsRecognisedItsMappingStaysChangeableAndC
         EXPECT_EQ(dialog.findChild<QComboBox*>("combo40Typ")->currentText(), QString::fromUtf8("KNIHA"));
         EXPECT_EQ(dialog.findChild<QComboBox*>("combo40Stupnice")->currentText(),
                   QString::fromUtf8("hvězdičky (0–5, i poloviny)"));
-        shot(dialog, "import-preset.png");
+        keepPicture(dialog, "import-preset");
 
         // The user takes the shelves as categories instead.
         dialog.findChild<QComboBox*>("combo40Pole16")->setCurrentIndex(static_cast<int>(ImportField::Kategorie));
@@ -232,7 +229,7 @@ TEST_F(ImportPageTest, ManyColumnsOfferOnlyTheFirstAndTheGuessedOnesForMapping) 
         EXPECT_EQ(columns->item(100, 0)->text(), QString::fromUtf8("Název"));
         EXPECT_EQ(dialog.findChild<QComboBox*>("combo40Pole2500")->currentText(), QString::fromUtf8("Název"));
         EXPECT_EQ(dialog.findChild<QTableWidget*>("grid40Ukazka")->columnCount(), 101);
-        shot(dialog, "import-wide.png");
+        keepPicture(dialog, "import-wide");
         dialog.findChild<QComboBox*>("combo40Typ")->setCurrentIndex(3);
         clickImport(dialog);
         EXPECT_FALSE(dialog.isVisible());
@@ -261,10 +258,40 @@ TEST_F(ImportPageTest, ATellicoCollectionIsDescribedAndImported) {
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, "Obrázky obalů, které nebyly převzaty (1 obrázek):\npoložka 5 („" +
                                              entries[4].title +
-                                             "“): obrázek není JPEG, PNG ani BMP, nebo je poškozený\n");
+                                             "“): obrázek není JPEG, PNG, GIF, WebP ani BMP, nebo je poškozený\n");
     ASSERT_EQ(importedCount(), 12);
     EXPECT_EQ(imported(11).Nazev, cz("Obecná škola 12"));
     EXPECT_EQ(imported(11).video()->Delka, 75 + 11);
+}
+
+TEST_F(ImportPageTest, AnotherCollectionBecomesRecordsOfTheKindChosen) {
+    namespace tc = tellico_collection;
+    ASSERT_TRUE(tc::writeZip(folder / "hry.tc",
+                             {{"tellico.xml",
+                               "<tellico><collection type=\"13\"><entry><title>Carcassonne</title><designers>"
+                               "<designer>Klaus-Jürgen Wrede</designer></designers></entry></collection></tellico>"}}));
+    importThroughMenu([&](TfrmUnidlg& dialog) {
+        choose(dialog, folder / "hry.tc");
+        EXPECT_TRUE(dialog.findChild<QLabel*>("label40Popis")
+                        ->text()
+                        .startsWith(QString::fromUtf8("Sbírka deskových her programu Tellico, 1 položka.")));
+        auto* kind = dialog.findChild<QComboBox*>("combo40Typ");
+        EXPECT_TRUE(kind->isEnabled());
+        EXPECT_EQ(kind->currentIndex(), 0);
+        EXPECT_EQ(kind->accessibleName(), QString::fromUtf8("Typ záznamů z položek sbírky"));
+        QApplication::processEvents();
+        keepPicture(dialog, "import-board-games");
+        clickImport(dialog);
+        EXPECT_TRUE(dialog.isVisible());
+        kind->setCurrentIndex(3);
+        clickImport(dialog);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, kChooseKind);
+    ASSERT_EQ(importedCount(), 1);
+    EXPECT_EQ(imported(0).Typ, 3);
+    EXPECT_EQ(imported(0).Interpret, cz("Klaus-Jürgen Wrede"));
 }
 
 }  // namespace

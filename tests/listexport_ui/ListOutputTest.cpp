@@ -15,6 +15,7 @@
 #include "lending/ui/LendingPages.h"
 #include "listexport/ui/ListOutputCommands.h"
 #include "mainwindow/ui/TfrmMain.h"
+#include "support/KeepPicture.h"
 #include "support/NextDialog.h"
 #include "support/WindowFixture.h"
 
@@ -53,8 +54,7 @@ TEST_F(ListOutputTest, PrintOpensThePreviewOfTheCurrentTab) {
         ASSERT_NE(pages, nullptr);
         EXPECT_EQ(pages->pageCount(), 1);
         preview->resize(900, 700);
-        if (const char* shots = std::getenv("LUMIDEX_SHOTS"))
-            preview->grab().save(QString(shots) + "/print-preview.png");
+        keepPicture(*preview, "print-preview");
         shown = true;
     });
     window->actions().tisk->trigger();

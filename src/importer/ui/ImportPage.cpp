@@ -12,6 +12,7 @@
 #include "core/CzechPlural.h"
 #include "core/PathText.h"
 #include "core/platform/qt/QtText.h"
+#include "dialogs/ui/AccessibleNames.h"
 #include "dialogs/ui/PageLayout.h"
 #include "document/CatalogueFile.h"
 #include "importer/ByteSource.h"
@@ -56,16 +57,7 @@ int scaleIndex(int32_t highest) {
     return 0;
 }
 
-const char* kindName(int kind) {
-    switch (kind) {
-        case media_enums::kAudio:
-            return "hudby";
-        case media_enums::kVideo:
-            return "filmů";
-        default:
-            return "knih";
-    }
-}
+constexpr const char* kCsvKindCaption = "Typ záznamů, jejichž typ neurčuje žádný sloupec:";
 
 // A caption above a table that takes the page's whole width and its share of the height.
 void addCaptioned(QVBoxLayout* column, const QString& caption, QTableWidget* table, int stretch) {
@@ -126,9 +118,9 @@ ImportPage::ImportPage(PageContext& context) : DialogPage(context) {
     typ_->setObjectName("combo40Typ");
     for (const char* item : {"VYBERTE", "AUDIO", "VIDEO", "KNIHA"}) typ_->addItem(QString::fromUtf8(item));
     auto* kindRow = new QHBoxLayout;
-    auto* kindCaption = new QLabel(QString::fromUtf8("Typ záznamů, jejichž typ neurčuje žádný sloupec:"), this);
-    kindCaption->setBuddy(typ_);
-    kindRow->addWidget(kindCaption);
+    typPopisek_ = new QLabel(QString::fromUtf8(kCsvKindCaption), this);
+    typPopisek_->setBuddy(typ_);
+    kindRow->addWidget(typPopisek_);
     kindRow->addWidget(typ_);
     kindRow->addStretch(1);
     column->addLayout(kindRow);
@@ -180,8 +172,6 @@ void describeTellico(const TellicoArchive& archive, const ImportProgress& progre
     summary = summarizeTellico(archive, 10, progress);
     if (!summary) {
         problem = "Sbírka programu Tellico je poškozená.";
-    } else if (summary->kind == 0) {
-        problem = "Importovat lze jen sbírku knih, filmů nebo hudby.";
     } else if (summary->entries > catalogue_file::kMaxRecords) {
         const std::string most = std::to_string(catalogue_file::kMaxRecords);
         problem =
@@ -311,6 +301,7 @@ void ImportPage::showCsv(const CsvMapping& guessed) {
     }
     ukazka_->setHorizontalHeaderLabels(headers);
     ukazka_->resizeColumnsToContents();
+    recaption(*typPopisek_, QString::fromUtf8(kCsvKindCaption));
     typ_->setEnabled(true);
     typ_->setCurrentIndex(guessed.mapsKind() ? 0 : guessed.kind != 0 ? guessed.kind : typ_->currentIndex());
     stupnice_->setEnabled(true);
@@ -319,15 +310,23 @@ void ImportPage::showCsv(const CsvMapping& guessed) {
 }
 
 void ImportPage::showTellico(const TellicoSummary& summary) {
-    popis_->setText(QString::fromUtf8("Sbírka %1 programu Tellico, %2. Převezmou se názvy, roky, "
-                                      "autoři, žánry, klíčová slova, země, obsazení, délky, hodnocení, "
-                                      "poznámky, děj a obaly.")
-                        .arg(QString::fromUtf8(kindName(summary.kind)))
-                        .arg(QString::fromUtf8(countedNoun(summary.entries, nouns::kPolozka))));
+    QString description = QString::fromUtf8("%1 programu Tellico, %2. ")
+                              .arg(utf8(summary.name))
+                              .arg(QString::fromUtf8(countedNoun(summary.entries, nouns::kPolozka)));
+    description += summary.kind != 0 ? QString::fromUtf8(
+                                           "Převezmou se názvy, roky, autoři, žánry, klíčová slova, země, obsazení, "
+                                           "délky, hodnocení, poznámky, děj a obaly.")
+                                     : QString::fromUtf8(
+                                           "Položky dostanou typ záznamů zvolený níže. Převezmou se názvy, roky, "
+                                           "autoři, žánry, klíčová slova, hodnocení, poznámky, popisy a obaly; "
+                                           "co se převzít nedá, import vyjmenuje.");
+    popis_->setText(description);
     sloupce_->setEnabled(false);
-    typ_->setEnabled(false);
+    recaption(*typPopisek_, QString::fromUtf8(summary.kind == 0 ? "Typ záznamů z položek sbírky:" : kCsvKindCaption));
+    typ_->setEnabled(summary.kind == 0);
     stupnice_->setEnabled(false);
     typ_->setCurrentIndex(summary.kind);
+    tellicoKind_ = summary.kind;
     ukazka_->setColumnCount(1);
     ukazka_->setHorizontalHeaderLabels({QString::fromUtf8("Název")});
     ukazka_->setRowCount(static_cast<int>(summary.firstTitles.size()));
@@ -386,6 +385,12 @@ bool ImportPage::importCsvFile(ImportBatch& batch) {
 }
 
 bool ImportPage::importTellicoFile(ImportBatch& batch, std::optional<ImportedCovers>& covers) {
+    const int kindOfOthers = tellicoKind_ == 0 ? typ_->currentIndex() : 0;
+    if (tellicoKind_ == 0 && kindOfOthers == 0) {
+        tell(kChooseKind, "Chyba", Platform::Icon::Error);
+        typ_->setFocus();
+        return false;
+    }
     const TNMediaList& list = context().objects.document.list;
     covers.emplace(
         coversFolder(list.fileName, context().objects.common.dataFolder(), context().objects.locations.portable()),
@@ -393,9 +398,10 @@ bool ImportPage::importTellicoFile(ImportBatch& batch, std::optional<ImportedCov
     TellicoImportResult result;
     const bool finished =
         runInBackground(this, QString::fromUtf8("Načítají se položky sbírky..."), [&](const ImportProgress& progress) {
-            result = importTellico(*tellico_, batch, progress, [&covers](TNMediaObal& cover, std::string_view picture) {
-                return covers->put(cover, picture);
-            });
+            result = importTellico(
+                *tellico_, batch, progress,
+                [&covers](TNMediaObal& cover, std::string_view picture) { return covers->put(cover, picture); },
+                kindOfOthers);
         });
     if (!finished || result.status == TellicoImportResult::Status::Cancelled) return false;
     if (result.status != TellicoImportResult::Status::Done) {

@@ -52,6 +52,7 @@ private:
     QTableWidget* sloupce_;  // one row per column of a CSV file: header, sample, field
     QTableWidget* ukazka_;   // the first rows as they are in the file
     QComboBox* typ_;
+    QLabel* typPopisek_;   // says which records take the kind chosen
     QComboBox* stupnice_;  // what the file's highest rating is
     struct FieldChoice {
         size_t column;
@@ -64,4 +65,5 @@ private:
     std::filesystem::path file_;
     std::optional<CsvTable> csv_;
     std::unique_ptr<TellicoArchive> tellico_;
+    int tellicoKind_ = 0;  // the kind the collection's entries become; 0: the one chosen
 };
