@@ -4,10 +4,13 @@
 
 // Sample records of our own, shown at the very first start so the list is not empty.
 // They are constructed, not reset: their other dates keep the default 1 January 1980.
+// Made-up records are never offered to the server's shared records.
 void TNMediaList::addExampleRecords() {
     auto add = [this](int32_t typ) -> TNMediaItem* {
         const int32_t index = addRecord(typ);
-        return index < 0 ? nullptr : &record(index);
+        if (index < 0) return nullptr;
+        record(index).PovolitOdeslaniNaInternet = false;
+        return &record(index);
     };
 
     if (TNMediaItem* album = add(media_enums::kAudio)) {

@@ -8,6 +8,7 @@
 #include "core/AppIdentity.h"
 #include "online/UpdateDownload.h"
 #include "online/UpdateFiles.h"
+#include "online/UpdatePublicKey.h"
 
 namespace fs = std::filesystem;
 
@@ -79,11 +80,6 @@ bool installStaged(const fs::path& programFolder, std::span<const uint8_t> publi
     return true;
 }
 
-std::span<const uint8_t> makersPublicKey() {
-    static constexpr std::array<uint8_t, 32> kKey = {0x79, 0x06, 0x9C, 0x2C, 0x52, 0x99, 0xD8, 0x73, 0xD5, 0xD8, 0xF2,
-                                                     0x5F, 0x88, 0xF7, 0x20, 0x0B, 0x4A, 0x7E, 0xEF, 0x78, 0xEC, 0x24,
-                                                     0xAA, 0x2C, 0x51, 0x27, 0x75, 0x6C, 0xDA, 0xCF, 0x2C, 0x89};
-    return kKey;
-}
+std::span<const uint8_t> makersPublicKey() { return kBuiltInPublicKey; }
 
 }  // namespace update

@@ -99,6 +99,14 @@ TEST_F(Uploads, OnlyAllowedWaitingRecordsOutsideTheBinAreDue) {
     EXPECT_EQ(nextRecordToUpload(list()), -1);
 }
 
+TEST_F(Uploads, TheExampleRecordsAreNeverSentButTheUsersOwnAre) {
+    list().addExampleRecords();
+    ASSERT_EQ(list().count(), 3);
+    EXPECT_EQ(nextRecordToUpload(list()), -1);
+    const int32_t own = add(3, "Vlastní kniha");
+    EXPECT_EQ(nextRecordToUpload(list()), own);
+}
+
 TEST_F(Uploads, WithoutTheProgramsConsentNothingIsSent) {
     add(1, "čeká");
     EXPECT_TRUE(queue.recordWaiting());

@@ -14,6 +14,7 @@
 #include "dialogs_ui/DialogFixture.h"
 #include "online/CurlHttpClient.h"
 #include "online/ui/OnlinePages.h"
+#include "support/KeepPicture.h"
 #include "support/LoopbackServer.h"
 
 namespace {
@@ -59,6 +60,7 @@ TEST_F(ProxyPageTest, ShowsTheSettingsAndEnablesFieldsByTheTicks) {
         auto* overovat = child<QCheckBox>(d, "check24Overovat");
         EXPECT_EQ(d.focusWidget(), pouzivat);
         EXPECT_TRUE(pouzivat->isChecked());
+        keepPicture(d, "proxy");
         EXPECT_EQ(child<QLineEdit>(d, "edit24Host")->text(), "proxy.example.org");
         EXPECT_EQ(child<QLineEdit>(d, "edit24Port")->text(), "3128");
         EXPECT_EQ(child<QLineEdit>(d, "edit24Heslo")->text(), "tajne");
@@ -114,6 +116,57 @@ TEST_F(ProxyPageTest, TheTestGoesThroughTheProxyOnThePage) {
     EXPECT_EQ(platform.messages[1].caption, "Chyba");
     EXPECT_EQ(platform.busyDepth, 0);
     EXPECT_FALSE(objects->setup.getFlag("Proxy_Pouzivat"));  // a test stores nothing
+}
+
+TEST_F(ProxyPageTest, TheServerAddressIsCheckedStoredAndUsedByTheTest) {
+    // The setting names a server nobody answers on; the test asks the one typed on the page.
+    const TNString unused("http://127.0.0.1:9");
+    objects->setup.setText("AdresaServeru", unused, setupType::Text);
+    const struct {
+        const char* typed;
+        bool accepted;
+        std::string stored;
+    } cases[] = {
+        {"https://lumidex.example.org/", true, "https://lumidex.example.org"},
+        {"http://127.0.0.1:8080", true, "http://127.0.0.1:8080"},
+        {"", true, ""},
+        {"http://lumidex.example.org", false, ""},
+        {"https://jan@lumidex.example.org", false, ""},
+        {"https://lumidex.example.org/?x=1", false, ""},
+        {"ftp://lumidex.example.org", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        objects->setup.setText("AdresaServeru", unused, setupType::Text);
+        platform.messages.clear();
+        whenDialogShows([&](TfrmUnidlg& d) {
+            auto* address = child<QLineEdit>(d, "edit24Server");
+            EXPECT_EQ(address->text().toStdString(), unused.view());
+            EXPECT_FALSE(address->placeholderText().isEmpty());
+            address->setText(QString::fromUtf8(c.typed));
+            QTest::mouseClick(d.btnUlozit(), Qt::LeftButton);
+            if (!c.accepted) {
+                EXPECT_TRUE(d.isVisible());
+                EXPECT_EQ(d.focusWidget(), address);
+                QTest::mouseClick(d.btnZavrit(), Qt::LeftButton);
+            }
+        });
+        open("Proxy");
+        EXPECT_EQ(objects->setup.getText("AdresaServeru").view(), c.accepted ? c.stored : unused.view());
+        ASSERT_EQ(platform.messages.size(), c.accepted ? 0u : 1u);
+        if (!c.accepted) EXPECT_EQ(platform.messages[0].caption, "Chyba");
+    }
+
+    server.answerWith("[ProxyTest:1:]");
+    whenDialogShows([&](TfrmUnidlg& d) {
+        child<QLineEdit>(d, "edit24Server")->setText(QString::fromStdString(server.address()));
+        QTest::mouseClick(child<QPushButton>(d, "btn24Overit"), Qt::LeftButton);
+        QTest::mouseClick(d.btnZavrit(), Qt::LeftButton);
+    });
+    platform.messages.clear();
+    open("Proxy");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].caption, "Úspěšné spojení");
 }
 
 TEST_F(ProxyPageTest, DetectionFillsTheFoundProxyWithoutStoringIt) {

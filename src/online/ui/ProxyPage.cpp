@@ -27,6 +27,7 @@ QString u(const char* text) { return QString::fromUtf8(text); }
 ProxyPage::ProxyPage(PageContext& context, HttpClient& http)
     : DialogPage(context),
       http_(http),
+      editServer_(new QLineEdit(this)),
       checkPouzivat_(new QCheckBox(u("Používat Proxy server"), this)),
       editHost_(new QLineEdit(this)),
       editPort_(new QLineEdit(this)),
@@ -35,6 +36,11 @@ ProxyPage::ProxyPage(PageContext& context, HttpClient& http)
       editHeslo_(new QLineEdit(this)),
       btnOverit_(new QPushButton(u("Ověřit správnost nastavení připojení"), this)),
       btnZjistit_(new QPushButton(u("Zjistit nastavení proxy serveru automaticky"), this)) {
+    editServer_->setObjectName("edit24Server");
+    editServer_->setPlaceholderText(QString::fromStdString(serverAddress::defaultAddress()));
+    // Two fields share the caption "Adresa serveru"; a screen reader tells them apart.
+    editServer_->setAccessibleName(u("Adresa serveru programu"));
+    editHost_->setAccessibleName(u("Adresa proxy serveru"));
     checkPouzivat_->setObjectName("check24Pouzivat");
     editHost_->setObjectName("edit24Host");
     editPort_->setObjectName("edit24Port");
@@ -46,6 +52,12 @@ ProxyPage::ProxyPage(PageContext& context, HttpClient& http)
     btnZjistit_->setObjectName("btn24Zjistit");
 
     QVBoxLayout* column = page_layout::column(this);
+    column->addWidget(new QLabel(u("Server programu (prázdné pole: server výrobce):"), this));
+    auto* own = new QFormLayout;
+    own->setContentsMargins(20, 0, 0, 0);
+    own->addRow(u("Adresa serveru:"), editServer_);
+    column->addLayout(own);
+    column->addSpacing(8);
     column->addWidget(checkPouzivat_);
     auto* server = new QFormLayout;
     server->setContentsMargins(20, 0, 0, 0);
@@ -73,6 +85,7 @@ ProxyPage::ProxyPage(PageContext& context, HttpClient& http)
 
 void ProxyPage::activate() {
     const TNSetup& setup = context().objects.setup;
+    editServer_->setText(toQString(setup.getText(serverAddress::kSetting)));
     checkPouzivat_->setChecked(setup.getFlag("Proxy_Pouzivat"));
     editHost_->setText(toQString(setup.getText("Proxy_Host")));
     editPort_->setText(toQString(setup.getText("Proxy_Port")));
@@ -104,9 +117,31 @@ ProxySettings ProxyPage::pageProxy() const {
     return p;
 }
 
+std::optional<std::string> ProxyPage::pageServer() const {
+    std::string address = editServer_->text().trimmed().toStdString();
+    while (address.ends_with('/')) address.pop_back();
+    if (address.empty()) return serverAddress::defaultAddress();
+    if (!serverAddress::acceptable(address)) return std::nullopt;
+    return address;
+}
+
+bool ProxyPage::refuseServer() {
+    context().objects.platform.showError(
+        cz("Adresa serveru musí začínat https:// (jen server na tomto počítači může mít adresu http://) a nesmí "
+           "obsahovat mezery, jméno uživatele ani otazník.\nOpravte prosím adresu, nebo pole vymažte, aby "
+           "program používal server výrobce."));
+    editServer_->setFocus();
+    return false;
+}
+
 void ProxyPage::testConnection() {
     Platform& platform = context().objects.platform;
-    const std::string server = serverAddress::effective(context().objects.setup.getText(serverAddress::kSetting));
+    const std::optional<std::string> address = pageServer();
+    if (!address) {
+        refuseServer();
+        return;
+    }
+    const std::string& server = *address;
     const ProxySettings proxy = pageProxy();
     bool working = false;
     if (!runPageRequest(this, u("Ověřuje se spojení se serverem..."), [&](const std::function<bool()>& cancelled) {
@@ -124,7 +159,12 @@ void ProxyPage::testConnection() {
 
 void ProxyPage::detect() {
     ProgramObjects& o = context().objects;
-    const std::string server = serverAddress::effective(o.setup.getText(serverAddress::kSetting));
+    const std::optional<std::string> address = pageServer();
+    if (!address) {
+        refuseServer();
+        return;
+    }
+    const std::string& server = *address;
     const std::optional<FoundProxy> system = proxyFromEnvironment();
     ProxyDetection detection;
     if (!runPageRequest(this, u("Zjišťuje se nastavení proxy serveru..."), [&](const std::function<bool()>& cancelled) {
@@ -172,8 +212,13 @@ bool ProxyPage::save() {
                  {editPort_, "Proxy_Port", "Port"},
                  {editUser_, "Proxy_User", "Uživatelské jméno"}};
     // Everything is checked before anything is stored.
+    const std::optional<std::string> server = pageServer();
+    if (!server) return refuseServer();
     for (const auto& t : texts)
         if (!fromQString(t.edit->text())) return refuse(t.edit, t.caption);
+    // The maker's server is remembered as an empty setting, so a changed default reaches the user.
+    o.setup.setText(serverAddress::kSetting,
+                    TNString(*server == serverAddress::defaultAddress() ? std::string() : *server), setupType::Text);
     o.setup.setInt("Proxy_Pouzivat", checkPouzivat_->isChecked() ? 1 : 0, setupType::Flag);
     o.setup.setInt("Proxy_Overovat", checkOverovat_->isChecked() ? 1 : 0, setupType::Flag);
     for (const auto& t : texts) o.setup.setText(t.setting, *fromQString(t.edit->text().trimmed()), setupType::Text);

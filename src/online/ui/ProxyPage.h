@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "dialogs/ui/DialogPage.h"
 #include "online/HttpClient.h"
 
@@ -20,11 +23,15 @@ public:
 private:
     void followTicks();
     ProxySettings pageProxy() const;
+    // The server address on the page (the maker's when empty); nothing when it is not acceptable.
+    std::optional<std::string> pageServer() const;
+    bool refuseServer();
     void testConnection();
     void detect();
     bool refuse(QLineEdit* edit, const char* caption);
 
     HttpClient& http_;
+    QLineEdit* editServer_;
     QCheckBox* checkPouzivat_;
     QLineEdit* editHost_;
     QLineEdit* editPort_;
