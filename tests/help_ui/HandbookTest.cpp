@@ -136,7 +136,7 @@ TEST_F(HandbookFixture, TheMenuOpensTheContentsTheWindowsSectionAndASearchFindsP
 
     auto* search = help->findChild<QLineEdit*>("editHledat");
     auto* found = help->findChild<QListWidget*>("listNalezeno");
-    QTest::keyClicks(search, QString::fromUtf8("morálka"));
+    QTest::keyClicks(search, "moralka");  // found without its accent
     ASSERT_GT(found->count(), 0);
     EXPECT_EQ(found->item(0)->data(Qt::UserRole).toString(), "vypujcky.html");
     found->setCurrentRow(0);

@@ -24,8 +24,9 @@ protected:
         if (event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
-        auto* dialog = qobject_cast<TfrmUnidlg*>(QApplication::activeWindow());
-        if (!dialog || !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != dialog) return false;
+        if (!watched->isWidgetType()) return false;
+        auto* dialog = qobject_cast<TfrmUnidlg*>(static_cast<QWidget*>(watched)->window());
+        if (!dialog) return false;
         const auto section = handbook::sectionOfPage(dialog->pageName().view());
         openHandbook(*dialog, section.value_or(handbook::kContents), objects_);
         return true;
