@@ -3,14 +3,11 @@
 # a portable copy: the program finds them by its own path, which the links in <prefix>/bin
 # do not change. The marker file tells the program that its folder is not its own to write.
 
-include(GNUInstallDirs)
-
 # Installing and packing take the programs as built; they never start a build of everything
 # (the package test packs the tree while the other tests run).
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 set(LUMIDEX_APP_ID org.example.lumidex.Lumidex)
-set(LUMIDEX_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/lumidex)
 set(packaging ${CMAKE_CURRENT_LIST_DIR})
 set(generated ${CMAKE_BINARY_DIR}/packaging)
 
@@ -40,6 +37,7 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${packaging}/chan
 execute_process(COMMAND gzip -9 -n -c ${packaging}/changelog OUTPUT_FILE ${generated}/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
 
 if(TARGET lumidex)
+  install(DIRECTORY ${LUMIDEX_HANDBOOK_DIR}/ DESTINATION ${LUMIDEX_HANDBOOK_INSTALL_DIR})
   install(FILES ${packaging}/${LUMIDEX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${packaging}/${LUMIDEX_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${packaging}/icons/lumidex.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps

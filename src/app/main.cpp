@@ -4,27 +4,19 @@
 #include <QMessageBox>
 #include <exception>
 
+#include "app/ProgramWiring.h"
 #include "backup/InstallationSwitches.h"
-#include "backup/ui/BackupPages.h"
-#include "contacts/ui/AddressBookPages.h"
 #include "core/platform/qt/QtPlatform.h"
 #include "core/platform/qt/QtText.h"
 #include "core/platform/qt/QtTranslations.h"
 #include "core/platform/qt/SingleInstance.h"
 #include "core/platform/qt/TerminationSignals.h"
 #include "dialogs/ui/DialogHost.h"
-#include "dialogs/ui/InformationPages.h"
-#include "document/ui/CataloguePages.h"
-#include "editor/ui/RecordEditorPages.h"
-#include "importer/ui/ImportPages.h"
-#include "lending/ui/LendingPages.h"
-#include "listexport/ui/ListOutputCommands.h"
-#include "lists/ui/ListPages.h"
 #include "mainwindow/ProgramObjects.h"
 #include "mainwindow/ui/TfrmMain.h"
 #include "online/CurlHttpClient.h"
+#include "online/ui/AutoFillService.h"
 #include "online/ui/OnlineLink.h"
-#include "online/ui/OnlinePages.h"
 #include "users/ui/UserPages.h"
 
 namespace {
@@ -85,19 +77,7 @@ int main(int argc, char** argv) {
     // After a log-in the worker asks for the birthday check; it runs on this thread.
     online.setBirthdayCheck([&window] { window.checkBirthdays(); });
     DialogHost dialogs(window, objects);
-    registerInformationPages(dialogs.pages());
-    registerRecordEditorPages(dialogs.pages(), &autoFill);
-    registerListPages(dialogs.pages());
-    registerAddressBookPages(dialogs.pages());
-    registerLendingPages(dialogs.pages());
-    registerBackupPages(dialogs.pages());
-    connectBackupCommands(window, objects);
-    registerOnlinePages(dialogs.pages(), http, autoFill);
-    registerUserPages(dialogs.pages());
-    registerCataloguePages(dialogs.pages());
-    registerImportPages(dialogs.pages());
-    connectImportCommands(window);
-    connectListOutput(window, objects, dialogs.pages());
+    wireProgram(window, dialogs, objects, http, autoFill);
     // The log-in page is still open when it is abandoned: the window closes once it has gone.
     dialogs.setLoginAbandonedHook(
         [&window] { QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection); });

@@ -126,13 +126,11 @@ MainActions::MainActions(QWidget* owner) : menuBar(new QMenuBar(owner)), toolBar
     odesilatZaznamy = checkable(nastaveni, "Odesílat záznamy do internetové databáze");
 
     QMenu* napoveda = menu(menuBar, "Nápo&věda");
-    oProgramu = add(napoveda, "O programu...", QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    obsahNapovedy = add(napoveda, "Obsah nápovědy...");
     prirucka = add(napoveda, "Uživatelská příručka...", QKeySequence(Qt::Key_F1));
     dotazy = add(napoveda, "Často kladené dotazy...", QKeySequence(Qt::CTRL | Qt::Key_F1));
-    // No manual or FAQ belongs to the program: the entries stay, hidden, for their shortcuts.
-    prirucka->setVisible(false);
-    dotazy->setVisible(false);
-    dotazy->setEnabled(false);
+    napoveda->addSeparator();
+    oProgramu = add(napoveda, "O programu...", QKeySequence(Qt::SHIFT | Qt::Key_F1));
     kontaktNaVyrobce = add(napoveda, "Kontakt na výrobce programu...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F1));
     domovskaStranka = add(napoveda, "Domovská www stránka programu...", QKeySequence(Qt::CTRL | Qt::Key_H));
     napoveda->addSeparator();

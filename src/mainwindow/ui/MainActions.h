@@ -76,6 +76,7 @@ struct MainActions : edit_commands::EditActions {
     QAction* odesilatZaznamy;
     // "Nápověda"
     QAction* oProgramu;
+    QAction* obsahNapovedy;
     QAction* prirucka;
     QAction* dotazy;
     QAction* kontaktNaVyrobce;
