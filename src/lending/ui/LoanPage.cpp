@@ -12,12 +12,12 @@
 #include "core/platform/qt/QtText.h"
 #include "dialogs/ui/TfrmUnidlg.h"
 #include "editor/NumericFields.h"
-#include "editor/ui/FieldGrid.h"
-#include "editor/ui/RecordBindings.h"
 #include "lending/LoanLimits.h"
 #include "lending/LoanMorale.h"
 #include "lending/LoanRecordTie.h"
 #include "mainwindow/ProgramObjects.h"
+#include "widgets/FieldGrid.h"
+#include "widgets/RecordBindings.h"
 
 namespace {
 

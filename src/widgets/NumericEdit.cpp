@@ -1,4 +1,4 @@
-#include "editor/ui/NumericEdit.h"
+#include "widgets/NumericEdit.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "editor/ui/FieldGrid.h"
+#include "widgets/FieldGrid.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

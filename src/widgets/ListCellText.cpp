@@ -1,4 +1,4 @@
-#include "mainwindow/ui/ListCellText.h"
+#include "widgets/ListCellText.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/ui/HoverLabel.h"
+#include "widgets/HoverLabel.h"
 
 #include <QMouseEvent>
 

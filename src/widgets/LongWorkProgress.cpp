@@ -1,4 +1,4 @@
-#include "importer/ui/LongWorkProgress.h"
+#include "widgets/LongWorkProgress.h"
 
 #include <QApplication>
 
@@ -12,7 +12,7 @@ LongWorkProgress::LongWorkProgress(QWidget* parent, const QString& label, int64_
     dialog_->setAutoReset(false);
 }
 
-ImportProgress LongWorkProgress::callback() {
+WorkProgress LongWorkProgress::callback() {
     if (!dialog_) return {};
     return [dialog = dialog_.get()](int64_t done, int64_t total) {
         dialog->setValue(total > 0 ? static_cast<int>(done * 1000 / total) : 1000);

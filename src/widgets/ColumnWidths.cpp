@@ -1,4 +1,4 @@
-#include "mainwindow/ui/ColumnWidths.h"
+#include "widgets/ColumnWidths.h"
 
 #include <QHeaderView>
 #include <QStyle>
@@ -8,7 +8,7 @@
 #include "catalogue/ColumnLayout.h"
 #include "core/platform/qt/QtText.h"
 #include "mainwindow/CellSamples.h"
-#include "mainwindow/ui/ListCellText.h"
+#include "widgets/ListCellText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "editor/ui/RecordBindings.h"
+#include "widgets/RecordBindings.h"
 
 #include <algorithm>
 #include <memory>

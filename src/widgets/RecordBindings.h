@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/platform/Platform.h"
-#include "editor/ui/LimitedMemo.h"
-#include "editor/ui/RecordField.h"
+#include "widgets/LimitedMemo.h"
+#include "widgets/RecordField.h"
 
 // Ties the editor's controls to the fields of the working record: `show` puts the record
 // into them, `store` takes them back. A field of another kind's part is left alone.

@@ -1,4 +1,4 @@
-#include "mainwindow/ui/KindIcons.h"
+#include "widgets/KindIcons.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -58,7 +58,7 @@ QPixmap book() {
     tile(p, QColor(0x2F, 0x5D, 0xA8));
     p.setPen(QPen(Qt::white, 1.2));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(4.5, 3.5, 7, 9));  // cover
+    p.drawRect(QRectF(4.5, 3.5, 7, 9));                 // cover
     p.drawLine(QPointF(6.5, 3.5), QPointF(6.5, 12.5));  // spine
     return pixmap;
 }

@@ -1,4 +1,4 @@
-#include "editor/ui/LimitedMemo.h"
+#include "widgets/LimitedMemo.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

@@ -3,8 +3,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "editor/ui/NumericEdit.h"
-#include "editor/ui/RecordBindings.h"
+#include "widgets/NumericEdit.h"
+#include "widgets/RecordBindings.h"
 
 // An amount as crowns "," hellers "Kč", bound to a field in hellers.
 class MoneyEdit : public QWidget {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "editor/ui/LimitedMemo.h"
-#include "editor/ui/RecordBindings.h"
+#include "widgets/LimitedMemo.h"
+#include "widgets/RecordBindings.h"
 
 // Lays out a tab of the record editor as rows of caption and control, makes each control
 // with its name and length limit and binds it to its field. Captions are UTF-8.

@@ -1,4 +1,4 @@
-#include "editor/ui/MoneyEdit.h"
+#include "widgets/MoneyEdit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
