@@ -6,7 +6,7 @@
 #include "catalogue/LoansOverviewColumns.h"
 #include "core/platform/qt/QtText.h"
 #include "lending/LoanOverdue.h"
-#include "lending/ui/LoanCellContent.h"
+#include "mainwindow/LoanCellContent.h"
 #include "widgets/KindIcons.h"
 #include "widgets/ListCellText.h"
 #include "widgets/ListColours.h"

@@ -3,7 +3,7 @@
 #include "catalogue/ColumnHeader.h"
 #include "core/platform/qt/QtText.h"
 #include "lending/LoanOverdue.h"
-#include "lending/ui/LoanCellContent.h"
+#include "mainwindow/LoanCellContent.h"
 
 LoansOverviewModel::LoansOverviewModel(TNMediaPujcky& loans, const Clock& clock, QObject* parent)
     : ColumnTableModel(parent), loans_(loans), clock_(clock) {}

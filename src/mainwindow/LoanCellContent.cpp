@@ -1,4 +1,4 @@
-#include "lending/ui/LoanCellContent.h"
+#include "mainwindow/LoanCellContent.h"
 
 #include <string>
 
