@@ -1,6 +1,8 @@
 #include "catalogue/ValueList.h"
 #include "cli/Dumps.h"
 #include "cli/RecordDump.h"
+#include "cli/TableDump.h"
+#include "lending/LoanFields.h"
 
 namespace {
 
@@ -15,39 +17,12 @@ void dumpValueList(JsonWriter& j, std::string_view name, const ValueList& list) 
     j.endArray();
 }
 
-void dumpBorrower(JsonWriter& j, const TNPujcujici& b) {
-    j.objectField("borrower");
-    j.field("fullName", b.fullName);
-    j.field("street", b.street);
-    j.field("postcode", b.postcode);
-    j.field("town", b.town);
-    j.field("district", b.district);
-    j.field("region", b.region);
-    j.field("country", b.country);
-    j.field("landline", b.landline);
-    j.field("idCard", b.idCard);
-    j.field("phone", b.phone);
-    j.field("email", b.email);
-    j.field("note", b.note);
-    j.endObject();
-}
-
 void dumpLoan(JsonWriter& j, const TNMediaPujcka& p) {
     j.beginObject();
-    j.field("id", p.id);
-    j.field("kind", p.kind);
-    j.field("code", p.code);
-    j.field("name", p.name);
-    j.field("originalName", p.originalName);
-    j.field("artist", p.artist);
-    j.dateField("releaseDate", p.releaseDate);
-    j.dateField("lentOn", p.lentOn);
-    j.dateField("due", p.due);
-    j.field("returned", p.returned);
-    j.dateField("returnedOn", p.returnedOn);
-    j.field("fee", p.fee);
-    j.field("paid", p.paid);
-    dumpBorrower(j, p.borrower);
+    table_dump::dumpFields(j, loan_fields::kLoan, p);
+    j.objectField("borrower");
+    for (const BorrowerTextField& t : kBorrowerTexts) j.field(t.dump, p.borrower.*t.member);
+    j.endObject();
     j.endObject();
 }
 

@@ -1,4 +1,6 @@
 #include "cli/Dumps.h"
+#include "cli/TableDump.h"
+#include "users/AccountFields.h"
 
 void dumpContent(JsonWriter& j, const TNUzivatele& users) {
     j.beginObject();
@@ -7,14 +9,8 @@ void dumpContent(JsonWriter& j, const TNUzivatele& users) {
     j.field("active", users.active());
     j.arrayField("accounts");
     for (int32_t i = 0; i < users.count(); ++i) {
-        const TNUzivatel& u = users.at(i);
         j.beginObject();
-        j.field("login", u.login);
-        j.field("displayName", u.displayName);
-        j.field("hasPassword", !u.password.empty());
-        j.field("reminder", u.reminder);
-        j.field("rememberPassword", u.rememberPassword);
-        j.field("autoLogin", u.autoLogin);
+        table_dump::dumpFields(j, account_fields::kAccount, users.at(i));
         j.endObject();
     }
     j.endArray();

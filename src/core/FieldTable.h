@@ -106,6 +106,8 @@ struct About {
     std::string_view unit = {};                      // shown after a number
     std::span<const std::string_view> choices = {};  // a number that picks one of these texts
     bool gapAfter = false;                           // a readable description leaves a blank line after the field
+    bool secret = false;                             // the dump tells only whether there is one
+    bool dateOnly = false;                           // the dump shows a stamp's date only
 };
 
 template <class Owner, class T, Stored S>
@@ -118,6 +120,8 @@ struct Field {
     About about;
     bool Owner::*storedIf = nullptr;     // stored only while this flag is set
     void (Owner::*setter)(T) = nullptr;  // what reading calls instead of assigning
+    uint8_t first = 0;                   // of an array member, the elements first to first + count - 1
+    uint8_t count = 0;                   // 0: the whole array
 
     constexpr int64_t limit() const { return about.limit > 0 ? about.limit : static_cast<int64_t>(capacity(S)); }
 };
@@ -139,6 +143,13 @@ constexpr Field<Owner, T, S> setBy(void (Owner::*setter)(T), T Owner::*member, A
     return {member, about, nullptr, setter};
 }
 
+// Some consecutive elements of an array member, where other fields lie between its elements.
+template <Stored S, class Owner, class T, size_t N>
+constexpr Field<Owner, std::array<T, N>, S> elements(std::array<T, N> Owner::*member, uint8_t first, uint8_t count,
+                                                     About about = {}) {
+    return {member, about, nullptr, nullptr, first, count};
+}
+
 // Calls fn with every field of the table, in table order.
 template <class Table, class Fn>
 constexpr void forEach(const Table& table, Fn&& fn) {
@@ -151,13 +162,19 @@ struct IsArray : std::false_type {};
 template <class T, size_t N>
 struct IsArray<std::array<T, N>> : std::true_type {};
 
-// How many values of its form a member holds.
-template <class T>
-constexpr uint32_t valueCount() {
-    if constexpr (IsArray<T>::value)
-        return static_cast<uint32_t>(std::tuple_size_v<T>);
+// How many values of its form a field holds.
+template <class F>
+constexpr uint32_t valueCount(const F& f) {
+    if constexpr (IsArray<typename F::ValueType>::value)
+        return f.count > 0 ? f.count : static_cast<uint32_t>(std::tuple_size_v<typename F::ValueType>);
     else
         return 1;
+}
+
+// The elements of an array member a field stands for.
+template <class F, class A>
+constexpr auto elementsOf(const F& f, A& array) {
+    return std::span(array).subspan(f.first, valueCount(f));
 }
 }  // namespace detail
 
@@ -167,7 +184,7 @@ constexpr uint32_t minBytes(const Table& table) {
     uint32_t n = 0;
     forEach(table, [&n](const auto& f) {
         using F = std::remove_cvref_t<decltype(f)>;
-        if (f.storedIf == nullptr) n += minBytes(F::kStored) * detail::valueCount<typename F::ValueType>();
+        if (f.storedIf == nullptr) n += minBytes(F::kStored) * detail::valueCount(f);
     });
     return n;
 }
@@ -254,7 +271,7 @@ void read(const Table& table, FieldReader& r, Owner& part, int version = 1) {
         using F = std::remove_cvref_t<decltype(f)>;
         auto& value = part.*f.member;
         if constexpr (detail::IsArray<typename F::ValueType>::value) {
-            for (auto& v : value) detail::readValue<F::kStored>(r, v);
+            for (auto& v : detail::elementsOf(f, value)) detail::readValue<F::kStored>(r, v);
         } else if (f.setter != nullptr) {
             typename F::ValueType v{};
             detail::readValue<F::kStored>(r, v);
@@ -273,7 +290,7 @@ void write(const Table& table, FieldWriter& w, const Owner& part) {
         using F = std::remove_cvref_t<decltype(f)>;
         const auto& value = part.*f.member;
         if constexpr (detail::IsArray<typename F::ValueType>::value) {
-            for (const auto& v : value) detail::writeValue<F::kStored>(w, v);
+            for (const auto& v : detail::elementsOf(f, value)) detail::writeValue<F::kStored>(w, v);
         } else {
             detail::writeValue<F::kStored>(w, value);
         }

@@ -71,15 +71,13 @@ std::string markupEscaped(std::string_view text, std::string_view lineBreak) {
     return out;
 }
 
-TNString urlEncode(std::string_view text) {
+std::string percentEncoded(std::string_view text, std::string_view kept) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size() * 3);
     for (char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
-        if (c == ' ') {
-            out.push_back('+');
-        } else if (isAsciiLetterOrDigit(c)) {
+        if (isAsciiLetterOrDigit(c) || kept.find(ch) != std::string_view::npos) {
             out.push_back(ch);
         } else {
             out.push_back('%');
@@ -87,6 +85,12 @@ TNString urlEncode(std::string_view text) {
             out.push_back(kHex[c & 0x0F]);
         }
     }
+    return out;
+}
+
+TNString urlEncode(std::string_view text) {
+    std::string out = percentEncoded(text, " ");
+    std::replace(out.begin(), out.end(), ' ', '+');
     return TNString(out);
 }
 

@@ -27,7 +27,10 @@ inline bool moneyFits(int32_t amount) { return amount >= 0 && amount <= kMaxStor
 // The exact inverse of joinMoney for every amount it can give.
 Money splitMoney(int32_t amount);
 
-// Space becomes '+', A-Z a-z 0-9 stay, every other byte becomes %XX (upper-case hex).
+// A-Z a-z 0-9 and the bytes in `kept` stay, every other byte becomes %XX (upper-case hex).
+std::string percentEncoded(std::string_view text, std::string_view kept);
+
+// As a form value: space becomes '+', A-Z a-z 0-9 stay, every other byte becomes %XX.
 TNString urlEncode(std::string_view text);
 
 // & < > " as entities, for a text inside HTML or XML; a line break becomes lineBreak.

@@ -44,19 +44,7 @@ bool readLoan(FieldReader& r, TNMediaPujcka& loan, uint16_t version) {
 
 bool writeLoan(FieldWriter& w, const TNMediaPujcka& loan) {
     if (firstUnstorableField(loan)) return false;
-    w.i4(loan.id);
-    w.u2(static_cast<uint32_t>(loan.kind));
-    w.text8(loan.code);
-    w.text8(loan.name);
-    w.text8(loan.originalName);
-    w.text8(loan.artist);
-    w.stamp7(loan.releaseDate);
-    w.stamp7(loan.lentOn);
-    w.stamp7(loan.due);
-    w.boolean(loan.returned);
-    w.stamp7(loan.returnedOn);
-    w.u2(static_cast<uint32_t>(loan.fee));
-    w.u2(static_cast<uint32_t>(loan.paid));
+    fields::write(loan_fields::kLoan, w, loan);
     for (const auto& t : kBorrowerTexts) w.text(loan.borrower.*t.member, t.width);
     return w.ok();
 }

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "core/SafeFile.h"
+#include "users/AccountFields.h"
 #include "users/TNUzivatele.h"
 
 namespace {
@@ -11,6 +12,7 @@ namespace {
 // Four Text8 prefixes and two flags; version 2 adds a Text16 prefix.
 constexpr uint32_t kMinAccountBytesV1 = 6;
 constexpr uint32_t kMinAccountBytesV2 = 8;
+static_assert(fields::minBytes(account_fields::kAccount) == kMinAccountBytesV2);
 
 }  // namespace
 
@@ -56,15 +58,7 @@ bool TNUzivatele::readAccounts(FieldReader& r, uint16_t version, std::vector<TNU
     const uint32_t minBytes = version == kVersion ? kMinAccountBytesV2 : kMinAccountBytesV1;
     if (!r.countFits(count, minBytes, kMaxAccounts)) return false;
     out.resize(count);
-    for (auto& account : out) {
-        r.text8(account.login);
-        r.text8(account.displayName);
-        r.text8(account.password);
-        r.text8(account.reminder);
-        account.rememberPassword = r.boolean();
-        account.autoLogin = r.boolean();
-        if (version == kVersion) r.text16(account.rememberedPassword);
-    }
+    for (auto& account : out) fields::read(account_fields::kAccount, r, account, version);
     return r.ok();
 }
 
@@ -109,19 +103,14 @@ bool TNUzivatele::writeTo(FieldWriter& w) const {
     writeHeader(w, kMagic, kVersion);
     w.i4(active_);
     w.u4(static_cast<uint32_t>(accounts_.size()));
-    static const TNString kNothing;
     for (const auto& account : accounts_) {
         // Never a password in the clear.
         if (!account.password.empty() && !verifier_.isVerifier(account.password)) return false;
         const bool rememberedIsSafe =
             account.rememberedPassword.empty() || protector_.isProtected(account.rememberedPassword);
-        w.text8(account.login);
-        w.text8(account.displayName);
-        w.text8(account.password);
-        w.text8(account.reminder);
-        w.boolean(account.rememberPassword);
-        w.boolean(account.autoLogin);
-        w.text16(rememberedIsSafe ? account.rememberedPassword : kNothing);
+        TNUzivatel stored = account;
+        if (!rememberedIsSafe) stored.rememberedPassword.clear();
+        fields::write(account_fields::kAccount, w, stored);
     }
     w.i4(installationId_);
     return w.ok();

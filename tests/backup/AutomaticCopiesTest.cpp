@@ -3,10 +3,10 @@
 
 #include <optional>
 
-#include "../contacts/FailingFileOps.h"
 #include "SafetyCopiesFixture.h"
 #include "backup/CopyNames.h"
 #include "contacts/ContactsStorage.h"
+#include "support/FailingFileOps.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ TEST_F(SafetyCopiesTest, AMissingFolderTurnsCopyingOffButTheSaveStands) {
 }
 
 TEST_F(SafetyCopiesTest, AFailedCopyIsToldTurnsCopyingOffAndLeavesNoPartialFile) {
-    for (const auto step : {FailingFileOps::Step::Create, FailingFileOps::Step::Write, FailingFileOps::Step::Sync,
+    for (const auto step : {FailingFileOps::Step::CreateNew, FailingFileOps::Step::Write, FailingFileOps::Step::Sync,
                             FailingFileOps::Step::Replace}) {
         platform.messages.clear();
         copyCatalogueAutomatically(copies());

@@ -15,6 +15,7 @@
 #include "catalogue/LoansOverviewColumns.h"
 #include "catalogue/TNSloupce.h"
 #include "core/Cp1250.h"
+#include "support/Fixtures.h"
 
 namespace {
 
@@ -48,23 +49,6 @@ std::vector<std::string> sectionTexts(const TNSloupce& set) {
     std::vector<std::string> texts;
     for (const HeaderSection& s : headerSections(set)) texts.push_back(cp1250::toUtf8(s.text));
     return texts;
-}
-
-// A version-1 block as older files hold it: the column ends after its alignment.
-void writeVersion1Block(FieldWriter& w, const TNSloupce& set) {
-    w.u2(1);
-    w.u4(static_cast<uint32_t>(set.count()));
-    w.i4(set.nextId());
-    for (const TNSloupec& c : set.columns()) {
-        w.i4(c.id);
-        w.text8(c.name);
-        w.text8(c.caption);
-        w.text8(c.hint);
-        w.u2(static_cast<uint32_t>(c.width));
-        w.boolean(c.visible);
-        w.boolean(c.resizable);
-        w.boolean(c.alignLeft);
-    }
 }
 
 // ---- Built-in columns ----
@@ -247,7 +231,7 @@ TEST(ColumnSet, BlockReadsBackAsWritten) {
 
 TEST(ColumnSet, Version1BlockKeepsTheDefaultsOfTheLaterMembers) {
     TNSloupce original = defaultSet(0);
-    const std::vector<uint8_t> block = bytesOf([&](FieldWriter& w) { writeVersion1Block(w, original); });
+    const std::vector<uint8_t> block = fixtureBytes("columns/set-v1.bin");
     MemoryInput in(block);
     FieldReader r(in);
     TNSloupce read;
@@ -329,7 +313,7 @@ void expectReadFailsAndKeepsSet(const std::vector<uint8_t>& block, const TNSloup
 
 TEST(ColumnSetDamage, EveryTruncationFailsCleanly) {
     const std::vector<uint8_t> v2 = blockOf(defaultSet(0));
-    const std::vector<uint8_t> v1 = bytesOf([](FieldWriter& w) { writeVersion1Block(w, defaultSet(0)); });
+    const std::vector<uint8_t> v1 = fixtureBytes("columns/set-v1.bin");
     const TNSloupce before = defaultSet(2);
     for (const auto* block : {&v2, &v1}) {
         for (size_t length = 0; length < block->size(); ++length) {
@@ -419,6 +403,24 @@ TEST(CatalogueColumnSets, DefaultsAreThePresetsAndAnEmptySpare) {
     EXPECT_EQ(&one.preset(-3), &one.preset(0));
 }
 
+TEST(CatalogueColumnSets, TheCurrentVersionsFilesAreWrittenBackByteForByte) {
+    const std::vector<uint8_t> set = fixtureBytes("columns/set-v2.bin");
+    MemoryInput setIn(set);
+    FieldReader setReader(setIn);
+    TNSloupce column;
+    ASSERT_TRUE(column.read(setReader));
+    EXPECT_EQ(column, defaultSet(0));
+    EXPECT_TRUE(blockOf(column) == set);
+
+    const std::vector<uint8_t> sets = fixtureBytes("columns/catalogue-sets-v2.bin");
+    MemoryInput setsIn(sets);
+    FieldReader setsReader(setsIn);
+    CatalogueColumnSets read;
+    ASSERT_TRUE(read.read(setsReader, 2));
+    EXPECT_EQ(read, editedSets());
+    EXPECT_TRUE(bytesOf([&](FieldWriter& w) { read.write(w); }) == sets);
+}
+
 TEST(CatalogueColumnSets, Version2BlockHoldsAllFiveSets) {
     const CatalogueColumnSets sets = editedSets();
     std::vector<uint8_t> block = bytesOf([&](FieldWriter& w) { sets.write(w); });
@@ -432,9 +434,8 @@ TEST(CatalogueColumnSets, Version2BlockHoldsAllFiveSets) {
 }
 
 TEST(CatalogueColumnSets, Version1BlockIsReadAndReplacedByTheDefaults) {
-    TNSloupce stored = defaultSet(1);
-    stored[0].visible = true;
-    std::vector<uint8_t> block = bytesOf([&](FieldWriter& w) { writeVersion1Block(w, stored); });
+    // The second preset with its first column shown.
+    std::vector<uint8_t> block = fixtureBytes("columns/catalogue-sets-v1.bin");
     block.push_back(0x5A);
     MemoryInput in(block);
     FieldReader r(in);

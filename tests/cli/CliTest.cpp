@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/CataloguePresets.h"
 #include "catalogue/MediaEnums.h"
 #include "cli/CliFiles.h"
 #include "cli/CliRunner.h"
 #include "cli/TerminalRunner.h"
 #include "core/TNSetup.h"
 #include "support/CaseName.h"
+#include "support/Fixtures.h"
 #include "users/AesGcmSecretProtector.h"
 #include "users/Pbkdf2PasswordVerifier.h"
 #include "users/TNUzivatele.h"
@@ -384,7 +384,7 @@ TEST_F(CliTest, ResavedFilesReopenIdentical) {
 // Records of every kind with every field and list filled, written before the fields were
 // described by one table: the tool must give back the very same bytes.
 TEST_F(CliTest, ResaveKeepsTheBytesOfAnEarlierWrittenCatalogue) {
-    const fs::path earlier = LUMIDEX_FIXTURES "/resave/every-field.dtb";
+    const fs::path earlier = LUMIDEX_FIXTURES "/catalogue/v2-every-field.dtb";
     const fs::path out = tmp / "resaved.dtb";
     const CliRun run = runCli(tmp, {"resave", earlier.string(), out.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -393,71 +393,11 @@ TEST_F(CliTest, ResaveKeepsTheBytesOfAnEarlierWrittenCatalogue) {
     EXPECT_TRUE(readFileBytes(out) == before);
 }
 
-// A version-1 catalogue as older programs wrote it: two value lists, records without the
-// later fields.
-std::string versionOneCatalogue() {
-    MemoryOutput out;
-    FieldWriter w(out);
-    writeHeader(w, catalogue_file::kMagic, 1, 4);
-    w.u4(1);  // records
-    w.i4(18);
-    w.text8("Stary program");
-    w.stamp7(day(1, 2, 2005));
-    w.stamp7(day(3, 4, 2006));
-    w.text8(cz("Sbírka"));
-    w.text8("Eva");
-    w.boolean(false);
-    w.text8("");
-    w.text16(cz("Poznámka"));
-    TNSloupce columns;
-    buildCataloguePreset(columns, 0);
-    columns.write(w);
-    TNMediaPujcky loans;
-    loans.writeBlock(w);
-    TNMediaKategorie kategorie;
-    kategorie.add("Rock");
-    kategorie.write(w);
-    TNMediaKeyWords().write(w);
-    // The record, version 1.
-    w.i4(17);
-    w.boolean(false);
-    w.boolean(true);
-    w.stamp7(day(5, 3, 2009));
-    w.stamp7(day(6, 4, 2010));
-    w.u2(media_enums::kAudio);
-    w.text8("K1");
-    for (int i = 0; i < 3; ++i) w.u1(255);
-    w.text8(cz("Píseň"));
-    w.text8("Song");
-    w.text8("Band");
-    w.date4(day(7, 5, 2011));
-    w.date4(day(8, 6, 1999));
-    w.text8("cs");
-    w.text8("CZ");
-    w.text16("note");
-    w.text8("ean");
-    w.u1(1);
-    w.boolean(false);
-    w.boolean(true);
-    w.u1(60);
-    w.u1(0);
-    w.i4(-1);
-    w.u4(1);
-    w.u4(1);  // Kategorie: Rock
-    w.u4(0);  // Keywords
-    w.boolean(false);
-    w.u2(250);
-    w.text8("home");
-    w.text8("fans");
-    w.u1(0);  // version 1 kept only this byte of the kind part
-    EXPECT_TRUE(w.ok());
-    return {out.bytes().begin(), out.bytes().end()};
-}
-
 TEST_F(CliTest, ResaveTurnsAVersionOneCatalogueIntoVersionTwo) {
-    const fs::path oldFile = tmp / "old.dtb";
+    // A version-1 catalogue as older programs wrote it: two value lists, records without the
+    // later fields.
+    const fs::path oldFile = fixturePath("catalogue/v1-one-record.dtb");
     const fs::path newFile = tmp / "new.dtb";
-    writeFileBytes(oldFile, versionOneCatalogue());
 
     const CliRun before = runCli(tmp, {"info", oldFile.string()});
     ASSERT_EQ(before.exitCode, 0) << before.err;

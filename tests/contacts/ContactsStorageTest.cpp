@@ -9,9 +9,9 @@
 
 #include "ContactsFileBytes.h"
 #include "ContactsFixture.h"
-#include "FailingFileOps.h"
 #include "contacts/ContactsCommands.h"
 #include "core/ByteStream.h"
+#include "support/FailingFileOps.h"
 
 namespace {
 
@@ -136,7 +136,7 @@ TEST_P(FailedSave, KeepsTheOldFileAndReportsFailure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, FailedSave,
-                         testing::Values(FailingFileOps::Step::Create, FailingFileOps::Step::Write,
+                         testing::Values(FailingFileOps::Step::CreateNew, FailingFileOps::Step::Write,
                                          FailingFileOps::Step::Sync, FailingFileOps::Step::Replace));
 
 TEST_F(ContactsStorage, SavingIntoAMissingFolderFails) {

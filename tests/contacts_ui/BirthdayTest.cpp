@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "AddressBookFixture.h"
-#include "mainwindow/ui/HoverLabel.h"
 #include "mainwindow/ui/TfrmMain.h"
 #include "support/WindowFixture.h"
+#include "widgets/HoverLabel.h"
 
 namespace {
 

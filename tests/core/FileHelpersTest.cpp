@@ -4,32 +4,12 @@
 #include <string>
 
 #include "core/FileHelpers.h"
+#include "support/FailingFileOps.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The system's file calls, except that writes fail from the chosen one on.
-class FailingWrites final : public FileOps {
-public:
-    explicit FailingWrites(int goodWrites) : goodWrites_(goodWrites) {}
-    int createNew(const fs::path& path) override { return real_.createNew(path); }
-    bool setReplacingMode(const fs::path& from, int handle) override { return real_.setReplacingMode(from, handle); }
-    long write(int handle, const uint8_t* data, size_t n) override {
-        if (goodWrites_-- > 0) return real_.write(handle, data, n);
-        return n > 1 ? static_cast<long>(n / 2) : -1;  // a short write, as on a full disk
-    }
-    bool sync(int handle) override { return real_.sync(handle); }
-    bool close(int handle) override { return real_.close(handle); }
-    bool replace(const fs::path& from, const fs::path& to) override { return real_.replace(from, to); }
-    bool syncFolder(const fs::path& folder) override { return real_.syncFolder(folder); }
-    void remove(const fs::path& path) override { real_.remove(path); }
-
-private:
-    FileOps& real_ = systemFileOps();
-    int goodWrites_;
-};
 
 class FileHelpers : public testing::Test {
 protected:
@@ -90,13 +70,13 @@ TEST_F(FileHelpers, FailedCopyLeavesTheTargetAsItWas) {
         {"a later write fails", source, target, 1},
     };
     for (const auto& c : cases) {
-        FailingWrites ops(c.goodWrites);
+        FailingFileOps ops(FailingFileOps::Step::ShortWrite, c.goodWrites + 1);
         EXPECT_FALSE(copyFile(c.source, c.target, ops)) << c.what;
         EXPECT_EQ(readFileBytes(target), "previous") << c.what;
         EXPECT_EQ(dir.entries(), (std::vector<std::string>{"source.bin", "target.bin"}))
             << c.what << ": no partial file is left";
     }
-    FailingWrites ops(0);
+    FailingFileOps ops(FailingFileOps::Step::ShortWrite);
     EXPECT_FALSE(copyFile(source, dir / "new.bin", ops));
     EXPECT_FALSE(fs::exists(dir / "new.bin"));
 }

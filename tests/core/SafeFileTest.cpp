@@ -15,6 +15,7 @@
 
 #include "core/SafeFile.h"
 #include "support/CaseName.h"
+#include "support/FailingFileOps.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -22,53 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-enum class Step { Never, CreateNew, ReplacingMode, Write, ShortWrite, Sync, Close, Replace };
-
-// The real file system, except that one step fails: from its fromCall-th call on for
-// writes, at every call for the other steps.
-class FailingFileOps final : public FileOps {
-public:
-    explicit FailingFileOps(Step step = Step::Never, int fromCall = 1) : step_(step), fromCall_(fromCall) {}
-
-    int createNew(const fs::path& path) override {
-        created.push_back(path);
-        return failing(Step::CreateNew) ? -1 : real_.createNew(path);
-    }
-    bool setReplacingMode(const fs::path& from, int handle) override {
-        return !failing(Step::ReplacingMode) && real_.setReplacingMode(from, handle);
-    }
-    long write(int handle, const uint8_t* data, size_t n) override {
-        if (++writes_ >= fromCall_) {
-            if (failing(Step::Write)) return -1;
-            if (failing(Step::ShortWrite)) return real_.write(handle, data, n / 2);
-        }
-        return real_.write(handle, data, n);
-    }
-    bool sync(int handle) override { return !failing(Step::Sync) && real_.sync(handle); }
-    bool close(int handle) override {
-        const bool closed = real_.close(handle);  // the handle is gone either way
-        return !failing(Step::Close) && closed;
-    }
-    bool replace(const fs::path& from, const fs::path& to) override {
-        return !failing(Step::Replace) && real_.replace(from, to);
-    }
-    bool syncFolder(const fs::path& folder) override { return real_.syncFolder(folder); }
-    void remove(const fs::path& path) override { real_.remove(path); }
-
-    bool failed = false;  // the chosen step was reached and failed
-    std::vector<fs::path> created;
-
-private:
-    bool failing(Step s) {
-        if (s == step_) failed = true;
-        return s == step_;
-    }
-
-    FileOps& real_ = systemFileOps();
-    Step step_;
-    int fromCall_;
-    int writes_ = 0;
-};
+using Step = FailingFileOps::Step;
 
 size_t openHandles() {
     return static_cast<size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{}));

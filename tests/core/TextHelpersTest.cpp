@@ -54,6 +54,11 @@ TEST(UrlEncode, KeepsLettersAndDigitsAndEscapesTheRest) {
     EXPECT_EQ(urlEncode(std::string_view("\x00\xFF", 2)).view(), "%00%FF");
 }
 
+TEST(PercentEncoded, KeepsTheNamedBytesBesideLettersAndDigits) {
+    EXPECT_EQ(percentEncoded("jan.novak@example.cz?x=1 2", ".@_+-"), "jan.novak@example.cz%3Fx%3D1%202");
+    EXPECT_EQ(percentEncoded("a+b", ""), "a%2Bb");
+}
+
 TEST(StripDiacritics, ReplacesCzechLettersOnly) {
     const struct {
         std::string text, expected;

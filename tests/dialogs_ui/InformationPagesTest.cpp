@@ -3,8 +3,8 @@
 #include <QtTest/QTest>
 
 #include "dialogs_ui/DialogFixture.h"
-#include "mainwindow/ui/HoverLabel.h"
 #include "support/CaseName.h"
+#include "widgets/HoverLabel.h"
 
 namespace {
 

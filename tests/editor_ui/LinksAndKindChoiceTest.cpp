@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "EditorFixture.h"
-#include "mainwindow/ui/HoverLabel.h"
 #include "support/CaseName.h"
+#include "widgets/HoverLabel.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "core/FieldIO.h"
 #include "lending/LoanRecordIO.h"
 #include "lending/TNMediaPujcky.h"
+#include "support/Fixtures.h"
 #include "support/TNDatumCasPrinter.h"
 
 namespace {
@@ -93,38 +94,21 @@ TEST(LoansBlock, IdsAreNotGivenAgainAfterRemovalAndAWriteAndRead) {
     EXPECT_EQ(read[read.add()].id, 4);
 }
 
-// Field by field, as an older program version wrote them.
-void writeOldLoan(FieldWriter& w, uint16_t version, int32_t id) {
-    w.i4(id);
-    w.u2(2);
-    if (version >= 2) w.text8("CODE");
-    const TNString longName(std::string(300, 'n'));  // version 1 held names as Text16
-    w.text(version == 1 ? longName : TNString("Name"), version == 1 ? TextWidth::Text16 : TextWidth::Text8);
-    w.text(TNString("Orig"), version == 1 ? TextWidth::Text16 : TextWidth::Text8);
-    w.text8("Artist");
-    for (const TNDatumCas& d : {day(1, 1, 2001), day(2, 2, 2022), day(3, 3, 2022)}) w.stamp7(d);
-    w.stamp7(day(4, 3, 2022));
-    w.u2(12345);
-    w.u2(345);
-    w.text16("Full Name");
-    for (int i = 0; i < 11; ++i) w.text8(TNString("t" + std::to_string(i)));
-}
-
-std::vector<uint8_t> oldBlock(uint16_t version, const TNSloupce* columns) {
-    MemoryOutput out;
-    FieldWriter w(out);
-    w.u2(version);
-    w.u4(2);
-    w.i4(8);
-    if (columns) columns->write(w);
-    writeOldLoan(w, version, 3);
-    writeOldLoan(w, version, 7);
-    return out.bytes();
+// Three loans with every field filled, as this version writes them.
+TEST(LoansBlock, TheCurrentVersionsFileIsWrittenBackByteForByte) {
+    const std::vector<uint8_t> file = fixtureBytes("loans/block-v3.bin");
+    TNMediaPujcky loans;
+    ASSERT_TRUE(readBlock(loans, file));
+    EXPECT_EQ(loans.version, 3);
+    EXPECT_EQ(loans.count(), 3);
+    EXPECT_TRUE(blockBytes(loans) == file);
+    TNMediaPujcky three = threeLoans();
+    EXPECT_TRUE(blockBytes(three) == file);
 }
 
 TEST(LoansBlock, Version1ReadsNoCodeAndNotReturned) {
     TNMediaPujcky loans;
-    ASSERT_TRUE(readBlock(loans, oldBlock(1, nullptr)));
+    ASSERT_TRUE(readBlock(loans, fixtureBytes("loans/block-v1.bin")));
     ASSERT_EQ(loans.count(), 2);
     EXPECT_EQ(loans.version, 1);
     EXPECT_EQ(loans.nextId(), 8);
@@ -145,12 +129,8 @@ TEST(LoansBlock, Version1ReadsNoCodeAndNotReturned) {
 }
 
 TEST(LoansBlock, Version2ReadsItsColumnsAndThenTakesTheDefaults) {
-    TNSloupce stored;
-    TNSloupec only;
-    only.name = "slKod";
-    stored.add(only);
-    TNMediaPujcky loans;
-    ASSERT_TRUE(readBlock(loans, oldBlock(2, &stored)));
+    TNMediaPujcky loans;  // its own overview columns hold one column only
+    ASSERT_TRUE(readBlock(loans, fixtureBytes("loans/block-v2.bin")));
     ASSERT_EQ(loans.count(), 2);
     EXPECT_EQ(loans.version, 2);
     EXPECT_EQ(loans[0].code, TNString("CODE"));
@@ -175,7 +155,7 @@ TEST(LoansBlock, EveryCutOffPrefixFailsAndLeavesTheListAsItWas) {
 
 TEST(LoansBlock, UnknownVersionsFail) {
     for (uint16_t version : {uint16_t{0}, uint16_t{4}, uint16_t{0xFFFF}}) {
-        std::vector<uint8_t> bytes = oldBlock(1, nullptr);
+        std::vector<uint8_t> bytes = fixtureBytes("loans/block-v1.bin");
         bytes[0] = static_cast<uint8_t>(version);
         bytes[1] = static_cast<uint8_t>(version >> 8);
         TNMediaPujcky loans;
@@ -185,22 +165,18 @@ TEST(LoansBlock, UnknownVersionsFail) {
 
 TEST(LoansBlock, AnAbsurdCountFailsWithoutALargeAllocation) {
     for (uint32_t count : {100'000'000u, 0x7FFFFFFFu, 0xFFFFFFFFu}) {
-        MemoryOutput out;
-        FieldWriter w(out);
-        w.u2(1);
-        w.u4(count);
-        w.i4(1);
-        writeOldLoan(w, 1, 1);
+        std::vector<uint8_t> bytes = fixtureBytes("loans/block-v1.bin");
+        for (int i = 0; i < 4; ++i) bytes[2 + i] = static_cast<uint8_t>(count >> (8 * i));
         TNMediaPujcky loans;
         AllocationProbe probe;
-        EXPECT_FALSE(readBlock(loans, out.bytes())) << count;
+        EXPECT_FALSE(readBlock(loans, bytes)) << count;
         EXPECT_LT(probe.largest(), 64u * 1024) << count;
     }
 }
 
 TEST(LoansBlock, ADamagedNextIdIsRaisedAboveTheLoansIds) {
     for (int32_t storedNextId : {0, -1, 5, 7}) {
-        std::vector<uint8_t> bytes = oldBlock(1, nullptr);  // loans 3 and 7
+        std::vector<uint8_t> bytes = fixtureBytes("loans/block-v1.bin");  // loans 3 and 7
         for (int i = 0; i < 4; ++i) bytes[6 + i] = static_cast<uint8_t>(static_cast<uint32_t>(storedNextId) >> (8 * i));
         TNMediaPujcky loans;
         ASSERT_TRUE(readBlock(loans, bytes));
@@ -209,7 +185,7 @@ TEST(LoansBlock, ADamagedNextIdIsRaisedAboveTheLoansIds) {
 }
 
 TEST(LoansBlock, TheLastPossibleIdEndsAdding) {
-    std::vector<uint8_t> bytes = oldBlock(1, nullptr);
+    std::vector<uint8_t> bytes = fixtureBytes("loans/block-v1.bin");
     for (int i = 0; i < 4; ++i) bytes[6 + i] = i == 3 ? 0x7F : 0xFF;
     TNMediaPujcky loans;
     ASSERT_TRUE(readBlock(loans, bytes));

@@ -5,9 +5,9 @@
 #include "lending/ui/LoansOverviewPage.h"
 #include "lending_ui/LendingFixture.h"
 #include "mainwindow/ui/CatalogueListPanel.h"
-#include "mainwindow/ui/HoverLabel.h"
 #include "mainwindow/ui/InfoBar.h"
 #include "mainwindow/ui/TfrmMain.h"
+#include "widgets/HoverLabel.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "lending/LoanOverdue.h"
 #include "lending/ui/LoansOverviewPage.h"
 #include "lending_ui/LendingFixture.h"
-#include "mainwindow/ui/ListCellText.h"
 #include "support/KeepPicture.h"
+#include "widgets/ListCellText.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "ListUiFixture.h"
 #include "catalogue/JpegCodec.h"
 #include "mainwindow/ui/CatalogueListDelegate.h"
-#include "mainwindow/ui/KindIcons.h"
-#include "mainwindow/ui/ListCellText.h"
+#include "widgets/KindIcons.h"
+#include "widgets/ListCellText.h"
 
 namespace {
 

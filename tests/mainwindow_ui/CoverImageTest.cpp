@@ -2,7 +2,7 @@
 
 #include "core/Cp1250.h"
 #include "core/platform/qt/QtText.h"
-#include "mainwindow/ui/CoverImage.h"
+#include "widgets/CoverImage.h"
 
 TEST(WidgetBoundary, TextsCrossBothWays) {
     const TNString czech = cz("Žluťoučký kůň – „úpěl“");
@@ -18,8 +18,8 @@ TEST(WidgetBoundary, TextWindows1250CannotHoldIsRefused) {
         const char* typed;
         bool stored;
     };
-    for (const Case& c : {Case{"Łódź, Straße, 12 €", true}, Case{"日本", false}, Case{"emoji 😀", false},
-                          Case{"Ωmega", false}}) {
+    for (const Case& c :
+         {Case{"Łódź, Straße, 12 €", true}, Case{"日本", false}, Case{"emoji 😀", false}, Case{"Ωmega", false}}) {
         EXPECT_EQ(fromQString(QString::fromUtf8(c.typed)).has_value(), c.stored) << c.typed;
     }
 }

@@ -5,10 +5,10 @@
 #include "catalogue/CoverPictures.h"
 #include "catalogue/JpegCodec.h"
 #include "core/Cp1250.h"
-#include "mainwindow/ui/CoverImage.h"
 #include "mainwindow/ui/PreviewPanel.h"
 #include "mainwindow_ui/WidgetEvents.h"
 #include "support/FakePlatform.h"
+#include "widgets/CoverImage.h"
 
 namespace {
 
@@ -50,9 +50,7 @@ struct PreviewFixture : ::testing::Test {
         const int32_t i = item.Obaly.add();
         item.Obaly[i] = cover(name, std::move(thumbnail));
     }
-    bool showsPlaceholder() {
-        return label("imgNahled")->pixmap().toImage() == placeholder.toImage();
-    }
+    bool showsPlaceholder() { return label("imgNahled")->pixmap().toImage() == placeholder.toImage(); }
 };
 
 }  // namespace
@@ -132,9 +130,9 @@ TEST_F(PreviewFixture, EmptyState) {
     EXPECT_EQ(label("imgNahled")->toolTip().toStdString(), "Obal není");
     EXPECT_EQ(text("labelNahledNazev"), "Bez názvu");
     EXPECT_EQ(text("labelNahledNazevStin"), "Bez názvu");
-    for (const char* name : {"labelNahledTyp", "labelNahledInterpret", "labelNahledHodnoceni", "labelNahledPuvodniNazev",
-                             "labelNahledRok", "labelNahledJazyk", "labelNahledZemePuvodu", "labelNahledWww",
-                             "labelNahledPopis"})
+    for (const char* name :
+         {"labelNahledTyp", "labelNahledInterpret", "labelNahledHodnoceni", "labelNahledPuvodniNazev", "labelNahledRok",
+          "labelNahledJazyk", "labelNahledZemePuvodu", "labelNahledWww", "labelNahledPopis"})
         EXPECT_TRUE(label(name)->text().isEmpty()) << name;
     EXPECT_TRUE(label("labelNahledHodnoceniCaption")->isHidden());
     EXPECT_TRUE(label("imgNahledTyp")->isHidden());
@@ -146,9 +144,10 @@ TEST_F(PreviewFixture, LinksOpenThroughThePlatform) {
     panel.showRecord(&item);
     leftClick(label("labelNahledWww"));
     leftClick(label("labelNahledVidoran"));
-    EXPECT_EQ(platform.openedUrls,
-              (std::vector<std::string>{"http://www.novyfilm.cz",
-                                        "https://www.filmovadatabaze.example.org/hledat.php?data=Nov%FD+film&rf=123456"}));
+    EXPECT_EQ(
+        platform.openedUrls,
+        (std::vector<std::string>{"http://www.novyfilm.cz",
+                                  "https://www.filmovadatabaze.example.org/hledat.php?data=Nov%FD+film&rf=123456"}));
 }
 
 TEST_F(PreviewFixture, LinksTurnRedWithoutUnderlineUnderThePointer) {

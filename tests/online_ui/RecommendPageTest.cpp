@@ -1,6 +1,6 @@
 #include "core/SetupDefaults.h"
-#include "editor/ui/LimitedMemo.h"
 #include "online_ui/OnlinePagesFixture.h"
+#include "widgets/LimitedMemo.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Cp1250.h"
+#include "support/Fixtures.h"
 #include "support/TempFolder.h"
 #include "users/TNUzivatele.h"
 #include "users/UsersTestSupport.h"
@@ -38,7 +39,7 @@ std::vector<uint8_t> version2File() {
 }
 
 TEST_F(UsersFileTest, Version2FileIsWrittenBackByteForByte) {
-    const auto file = version2File();
+    const auto file = fixtureBytes("users/v2.dat");
     ASSERT_TRUE(read(users, file));
     EXPECT_EQ(users.count(), 3);
     EXPECT_EQ(users.active(), 1);
@@ -75,7 +76,8 @@ TEST_F(UsersFileTest, BytesAfterTheInstallationIdAreIgnoredAndNotWritten) {
 }
 
 TEST_F(UsersFileTest, Version1PlainPasswordsBecomeVerifiersAndAreWrittenAsVersion2) {
-    const auto file = usersFileBytes(1, 0, {account("petr", "tajne1", true), account("eva", "heslo", false)}, -1);
+    // petr with "tajne1" remembered, eva with "heslo"; the first one active.
+    const auto file = fixtureBytes("users/v1.dat");
     ASSERT_TRUE(read(users, file));
 
     for (int32_t i = 0; i < users.count(); ++i) EXPECT_TRUE(verifier.isVerifier(users.at(i).password)) << i;

@@ -8,9 +8,9 @@
 
 #include "document/ui/CataloguePages.h"
 #include "editor_ui/EditorFixture.h"
-#include "mainwindow/ui/HoverLabel.h"
 #include "users/AccountFolders.h"
 #include "users/ui/UserPages.h"
+#include "widgets/HoverLabel.h"
 
 // The account and catalogue pages through the dialog host, over the fixture's data folders.
 struct AccountPagesFixture : DialogFixture {

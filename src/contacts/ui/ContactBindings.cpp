@@ -6,7 +6,7 @@
 #include "contacts/ContactsMessages.h"
 #include "core/platform/qt/QtText.h"
 #include "editor/NumericFields.h"
-#include "editor/ui/RecordBindings.h"
+#include "widgets/RecordBindings.h"
 
 ContactBindings::ContactBindings(Platform& platform, std::function<void(QWidget*)> reveal)
     : platform_(platform), reveal_(std::move(reveal)) {}

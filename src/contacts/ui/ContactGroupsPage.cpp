@@ -4,9 +4,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <string>
 
 #include "contacts/ContactsMessages.h"
@@ -15,8 +13,8 @@
 #include "core/Cp1250.h"
 #include "core/platform/qt/QtText.h"
 #include "dialogs/ui/TfrmUnidlg.h"
-#include "editor/NumericFields.h"
 #include "mainwindow/ProgramObjects.h"
+#include "widgets/ListPageParts.h"
 
 namespace {
 
@@ -25,18 +23,7 @@ QString utf8(const char* text) { return QString::fromUtf8(text); }
 constexpr int kNameLength = 255;  // a Text8 in the file
 constexpr int kDescriptionLength = 255;
 
-const char* const kMemoryHint =
-    "\nPravděpodobně se jedná o nedostatek paměti, který může být vyřešen tím, že ukončíte některé programy nebo "
-    "restartujete počítač.";
-
-TNString memoryText(const char* what) { return cz(std::string(what) + kMemoryHint); }
-
-QPushButton* button(QWidget* parent, const char* caption, const char* name) {
-    auto* made = new QPushButton(utf8(caption), parent);
-    made->setObjectName(name);
-    made->setAutoDefault(false);
-    return made;
-}
+TNString memoryText(const char* what) { return cz(std::string(what) + "\n" + list_parts::kMemoryAdvice); }
 
 }  // namespace
 
@@ -46,9 +33,9 @@ ContactGroupsPage::ContactGroupsPage(PageContext& context)
       name_(new QLineEdit(this)),
       description_(new QLineEdit(this)),
       newName_(new QLineEdit(this)),
-      up_(button(this, "Posunout o řádek výš", "btn8Nahoru")),
-      down_(button(this, "Posunout o řádek níž", "btn8Dolu")),
-      delete_(button(this, "Vymazat vybranou skupinu", "btn8Vymazat")) {
+      up_(list_parts::button("Posunout o řádek výš", "btn8Nahoru", this)),
+      down_(list_parts::button("Posunout o řádek níž", "btn8Dolu", this)),
+      delete_(list_parts::button("Vymazat vybranou skupinu", "btn8Vymazat", this)) {
     list_->setObjectName("list8Skupiny");
     list_->setItemDelegate(new owner_drawn::TextRowDelegate(*list_, contact_rows::kGroupRowHeight, 6, 1, false));
     list_->setUniformItemSizes(true);
@@ -59,7 +46,7 @@ ContactGroupsPage::ContactGroupsPage(PageContext& context)
     description_->setMaxLength(kDescriptionLength);
     newName_->setObjectName("edit8NovaSkupina");
     newName_->setMaxLength(kNameLength);
-    QPushButton* add = button(this, "Přidat novou skupinu", "btn8Pridat");
+    QPushButton* add = list_parts::button("Přidat novou skupinu", "btn8Pridat", this);
 
     auto* columns = new QHBoxLayout(this);
     columns->setContentsMargins(10, 10, 10, 6);
@@ -107,12 +94,8 @@ bool ContactGroupsPage::prepare() {
 void ContactGroupsPage::activate() { name_->setFocus(); }
 
 void ContactGroupsPage::VypisSkupiny(int row) {
-    {
-        const QSignalBlocker quiet(list_);
-        list_->clear();
-        for (const QString& name : contacts_page::groupNames(working())) list_->addItem(name);
-        if (list_->count() > 0) list_->setCurrentRow(std::clamp(row, 0, list_->count() - 1));
-    }
+    const std::vector<QString> names = contacts_page::groupNames(working());
+    list_parts::fillNames(*list_, QStringList(names.begin(), names.end()), row);
     showSelected();
 }
 
@@ -124,20 +107,16 @@ void ContactGroupsPage::showSelected() {
     name_->setEnabled(valid);
     description_->setEnabled(valid);
     delete_->setEnabled(valid);
-    up_->setEnabled(valid && row > 0);
-    down_->setEnabled(valid && row < working().count() - 1);
+    list_parts::enableMoves(*up_, *down_, row, working().count());
 }
 
 // A character the file cannot keep is refused at once; the box goes back to the stored text.
 void ContactGroupsPage::nameEdited(const QString& text) {
     const int row = list_->currentRow();
     if (row < 0 || row >= working().count()) return;
-    const std::optional<TNString> name = fromQString(text);
-    if (!name) {
-        context().objects.platform.showError(unstorableTextText("Název skupiny"));
-        name_->setText(toQString(working()[row].name));
-        return;
-    }
+    const std::optional<TNString> name =
+        list_parts::typedName(*name_, text, context().objects.platform, "Název skupiny", working()[row].name);
+    if (!name) return;
     working()[row].name = *name;
     list_->item(row)->setText(text);
 }
@@ -145,12 +124,9 @@ void ContactGroupsPage::nameEdited(const QString& text) {
 void ContactGroupsPage::descriptionEdited(const QString& text) {
     const int row = list_->currentRow();
     if (row < 0 || row >= working().count()) return;
-    const std::optional<TNString> description = fromQString(text);
-    if (!description) {
-        context().objects.platform.showError(unstorableTextText("Popisek skupiny"));
-        description_->setText(toQString(working()[row].description));
-        return;
-    }
+    const std::optional<TNString> description = list_parts::typedName(*description_, text, context().objects.platform,
+                                                                      "Popisek skupiny", working()[row].description);
+    if (!description) return;
     working()[row].description = *description;
 }
 
@@ -171,17 +147,9 @@ bool ContactGroupsPage::eventFilter(QObject* watched, QEvent* event) {
 
 void ContactGroupsPage::addGroup() {
     Platform& platform = context().objects.platform;
-    if (newName_->text().isEmpty()) {
-        platform.showError(cz("Nová skupina musí být pojmenována!"));
-        newName_->setFocus();
-        return;
-    }
-    const std::optional<TNString> name = fromQString(newName_->text());
-    if (!name) {
-        platform.showError(unstorableTextText("Nová skupina"));
-        newName_->setFocus();
-        return;
-    }
+    const std::optional<TNString> name =
+        list_parts::newName(*newName_, platform, cz("Nová skupina musí být pojmenována!"), "Nová skupina");
+    if (!name) return;
     if (!working().add(*name, TNString())) {
         platform.showError(memoryText("Novou skupinu se nepodařilo přidat!"));
         return;

@@ -14,10 +14,10 @@
 #include "core/Cp1250.h"
 #include "core/platform/qt/QtText.h"
 #include "dialogs/ui/TfrmUnidlg.h"
-#include "editor/ui/FieldGrid.h"
-#include "editor/ui/RecordBindings.h"
 #include "mainwindow/ProgramObjects.h"
 #include "mainwindow/WebAddress.h"
+#include "widgets/FieldGrid.h"
+#include "widgets/RecordBindings.h"
 
 namespace {
 

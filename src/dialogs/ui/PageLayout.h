@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "mainwindow/ui/HoverLabel.h"
+#include "widgets/HoverLabel.h"
 
 struct PageContext;
 

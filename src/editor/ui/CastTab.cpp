@@ -1,15 +1,15 @@
 // "Postavy": the cast and crew of a film.
 #include <QCursor>
+#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 #include <array>
 
 #include "catalogue/MediaEnums.h"
 #include "core/platform/qt/QtText.h"
+#include "editor/ui/CellListTab.h"
 #include "editor/ui/EditorParts.h"
 #include "editor/ui/EntryListEditor.h"
-#include "editor/ui/EntryRows.h"
-#include "editor/ui/RecordField.h"
+#include "widgets/RecordField.h"
 
 namespace {
 
@@ -54,31 +54,18 @@ void describe(QListWidgetItem& item, const TNMediaVideoPostava& person) {
 }  // namespace
 
 QWidget* makeCastTab(EditorParts& parts) {
-    auto* page = new QWidget;
-    auto* row = new QHBoxLayout(page);
-    row->setContentsMargins(10, 10, 10, 10);
-    row->setSpacing(12);
-
-    auto* left = new QVBoxLayout;
-    left->setSpacing(0);
-    left->addWidget(
-        makeRowHeader(page, "header15VideoPostavy", {{"Herec", kActorWidth}, {"Postava", kActorWidth}, {"", 20}}));
-    QListWidget* rows = makeEntryList(page, "list15VideoPostavy");
-    rows->setAccessibleName(QString::fromUtf8("Postavy"));
-    rows->setItemDelegate(new CellRowDelegate(*rows, kRowHeight,
-                                              {{0, 2, Qt::DisplayRole, true},
-                                               {kActorWidth, 2, kCharacterRole, false},
-                                               {0, kBelowFirstLine, kTypeRole, false}}));
-    rows->setFixedWidth(2 * kActorWidth + 20 + 2 * rows->frameWidth());
-    left->addWidget(rows, 1);
-    row->addLayout(left);
-
-    auto* right = new QVBoxLayout;
-    right->addWidget(makeHeading(page, " Upravit postavu:"));
-    auto* fieldsBox = new QWidget(page);
-    right->addWidget(fieldsBox);
-    right->addSpacing(10);
-    right->addWidget(makeHeading(page, " Další možnosti:"));
+    const CellListTab tab = makeCellListTab({"header15VideoPostavy",
+                                             {{"Herec", kActorWidth}, {"Postava", kActorWidth}, {"", 20}},
+                                             "list15VideoPostavy",
+                                             "Postavy",
+                                             kRowHeight,
+                                             {{0, 2, Qt::DisplayRole, true},
+                                              {kActorWidth, 2, kCharacterRole, false},
+                                              {0, kBelowFirstLine, kTypeRole, false}},
+                                             " Upravit postavu:",
+                                             false});
+    QWidget* page = tab.page;
+    QVBoxLayout* right = tab.right;
     const EntryListEditor<TNMediaVideoPostavy>::Buttons buttons{
         makeButton(page, "btn15VideoPridatPostavu", "Přidat novou postavu"),
         makeButton(page, "btn15VideoVymazatPostavu", "Vymazat postavu"),
@@ -99,13 +86,12 @@ QWidget* makeCastTab(EditorParts& parts) {
     sortRow->addStretch(1);
     right->addLayout(sortRow);
     right->addStretch(1);
-    row->addLayout(right, 1);
 
     auto* editor = new EntryListEditor<TNMediaVideoPostavy>(
         parts,
         {[](TNMediaItem& r) { return r.video() ? &r.video()->Postavy : nullptr; }, describe, "další postavu",
          "postav v jednom záznamu", &TNMediaVideoPostava::Herec, "Zadejte jméno"},
-        rows, fieldsBox, buttons, rows);
+        tab.rows, tab.fields, buttons, tab.rows);
     auto& fields = editor->fields();
     fields.text("Herec:", "edit15VideoHerec", kText, &TNMediaVideoPostava::Herec);
     fields.text("Postava:", "edit15VideoPostava", kText, &TNMediaVideoPostava::Postava);

@@ -10,7 +10,7 @@
 #include "core/platform/FileDialog.h"
 #include "core/platform/qt/QtText.h"
 #include "editor/ui/SubListParts.h"
-#include "mainwindow/ui/CoverImage.h"
+#include "widgets/CoverImage.h"
 
 namespace {
 

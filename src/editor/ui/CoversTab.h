@@ -10,7 +10,7 @@
 #include "editor/CoverFileSession.h"
 #include "editor/ui/EditorParts.h"
 #include "editor/ui/EntryFields.h"
-#include "mainwindow/ui/HoverLabel.h"
+#include "widgets/HoverLabel.h"
 
 // "Obaly": up to eight covers of the record with their names, notes and pictures.
 class CoversTab : public QWidget {

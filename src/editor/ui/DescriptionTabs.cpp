@@ -1,7 +1,7 @@
 // "Popis" of films and books, and the description tab of music.
 #include "catalogue/TNMediaItem.h"
 #include "editor/ui/EditorParts.h"
-#include "editor/ui/FieldGrid.h"
+#include "widgets/FieldGrid.h"
 
 QWidget* makeDescriptionTab(EditorParts& parts) {
     auto* page = new QWidget;

@@ -5,8 +5,8 @@
 
 #include "catalogue/TNMediaList.h"
 #include "core/CharacterOrder.h"
-#include "editor/ui/RecordBindings.h"
 #include "editor/ui/ValueCheckList.h"
+#include "widgets/RecordBindings.h"
 
 // The longest one-line and multi-line texts most fields of the file keep.
 inline constexpr int kText = 255;

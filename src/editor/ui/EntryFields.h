@@ -14,9 +14,9 @@
 #include "core/platform/Platform.h"
 #include "core/platform/qt/QtText.h"
 #include "editor/NumericFields.h"
-#include "editor/ui/FieldGrid.h"
-#include "editor/ui/LimitedMemo.h"
-#include "editor/ui/NumericEdit.h"
+#include "widgets/FieldGrid.h"
+#include "widgets/LimitedMemo.h"
+#include "widgets/NumericEdit.h"
 
 // The controls of one entry of a sub-list (a medium, a track, a character, a chapter), laid
 // out as rows of caption and control. `show` puts the selected entry into them (null clears

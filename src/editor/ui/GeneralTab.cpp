@@ -6,9 +6,9 @@
 #include "catalogue/CoverPictures.h"
 #include "core/Cp1250.h"
 #include "core/platform/qt/QtText.h"
-#include "editor/ui/FieldGrid.h"
-#include "editor/ui/MoneyEdit.h"
-#include "mainwindow/ui/CoverImage.h"
+#include "widgets/CoverImage.h"
+#include "widgets/FieldGrid.h"
+#include "widgets/MoneyEdit.h"
 
 GeneralTab::GeneralTab(EditorParts& parts, QPixmap placeholder)
     : platform_(parts.platform),

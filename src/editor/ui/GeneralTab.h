@@ -4,8 +4,8 @@
 #include <QWidget>
 
 #include "editor/ui/EditorParts.h"
-#include "editor/ui/NumericEdit.h"
-#include "mainwindow/ui/HoverLabel.h"
+#include "widgets/HoverLabel.h"
+#include "widgets/NumericEdit.h"
 
 // "Základní údaje": the general fields and the small picture of the first cover.
 class GeneralTab : public QWidget {

@@ -5,7 +5,7 @@
 #include "dialogs/ui/TfrmUnidlg.h"
 #include "editor/ui/RecordEditorPages.h"
 #include "mainwindow/ProgramObjects.h"
-#include "mainwindow/ui/KindIcons.h"
+#include "widgets/KindIcons.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "core/platform/qt/QtText.h"
 #include "dialogs/ui/OwnerDrawnRows.h"
 #include "editor/ui/EntryListEditor.h"
-#include "editor/ui/RecordField.h"
 #include "editor/ui/SubListParts.h"
+#include "widgets/RecordField.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "core/platform/qt/QtText.h"
 #include "dialogs/ui/TfrmUnidlg.h"
 #include "editor/ChoiceLists.h"
-#include "editor/ui/FieldGrid.h"
+#include "widgets/FieldGrid.h"
 
 OtherTab::OtherTab(EditorParts& parts, const TNMediaPujcky& loans) : parts_(parts), loans_(loans) {
     auto* fields = new QWidget(this);

@@ -14,16 +14,16 @@
 #include "editor/RecordKindTexts.h"
 #include "editor/WorkingRecord.h"
 #include "editor/ui/CoversTab.h"
-#include "editor/ui/FieldGrid.h"
 #include "editor/ui/GeneralTab.h"
 #include "editor/ui/MediaTabs.h"
-#include "editor/ui/NumericEdit.h"
 #include "editor/ui/OtherTab.h"
 #include "editor/ui/RecordEditorPages.h"
 #include "editor/ui/ReleaseDate.h"
 #include "mainwindow/ProgramObjects.h"
 #include "mainwindow/WebAddress.h"
-#include "mainwindow/ui/PreviewPanel.h"
+#include "widgets/CoverImage.h"
+#include "widgets/FieldGrid.h"
+#include "widgets/NumericEdit.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "dialogs/ui/DialogPage.h"
 #include "dialogs/ui/ShadowedLabel.h"
 #include "editor/ui/EditorParts.h"
-#include "editor/ui/RecordBindings.h"
-#include "mainwindow/ui/HoverLabel.h"
+#include "widgets/HoverLabel.h"
+#include "widgets/RecordBindings.h"
 
 class PageRegistry;
 class GeneralTab;

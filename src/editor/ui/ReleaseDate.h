@@ -4,8 +4,8 @@
 #include <QObject>
 
 #include "core/TNDatumCas.h"
-#include "editor/ui/NumericEdit.h"
-#include "editor/ui/RecordBindings.h"
+#include "widgets/NumericEdit.h"
+#include "widgets/RecordBindings.h"
 
 // The release year on the first tab and the release-date picker on "Ostatní" edit one
 // date. The marker says whether the record has a release date at all: a year of 0 (or an

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "editor/ui/EditorParts.h"
-#include "editor/ui/FieldGrid.h"
+#include "widgets/FieldGrid.h"
 
 // Two columns of fields side by side.
 struct TwoColumns {

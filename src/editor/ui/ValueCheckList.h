@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "catalogue/ValueList.h"
-#include "editor/ui/RecordBindings.h"
+#include "widgets/RecordBindings.h"
 
 // A check list of one value list's entries, checked where the record names them; checking
 // or unchecking writes the record's identifiers at once. Its button opens the value list's

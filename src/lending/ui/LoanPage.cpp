@@ -12,12 +12,12 @@
 #include "core/platform/qt/QtText.h"
 #include "dialogs/ui/TfrmUnidlg.h"
 #include "editor/NumericFields.h"
-#include "editor/ui/FieldGrid.h"
-#include "editor/ui/RecordBindings.h"
 #include "lending/LoanLimits.h"
 #include "lending/LoanMorale.h"
 #include "lending/LoanRecordTie.h"
 #include "mainwindow/ProgramObjects.h"
+#include "widgets/FieldGrid.h"
+#include "widgets/RecordBindings.h"
 
 namespace {
 
@@ -94,20 +94,7 @@ QLineEdit* lineEdit(const char* name, QWidget* parent) {
 
 // A mail address outside the letters, digits and ".@_+-" is percent-encoded, so a typed "?" or
 // "&" cannot add headers or attachments to the message the mail program opens.
-TNString mailtoAddress(std::string_view address) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out = "mailto:";
-    for (const char ch : address) {
-        const auto c = static_cast<unsigned char>(ch);
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || ch == '.' || ch == '@' ||
-            ch == '_' || ch == '+' || ch == '-') {
-            out.push_back(ch);
-        } else {
-            out += {'%', kHex[c >> 4], kHex[c & 0x0F]};
-        }
-    }
-    return TNString(out);
-}
+TNString mailtoAddress(std::string_view address) { return TNString("mailto:" + percentEncoded(address, ".@_+-")); }
 
 TNString noteTooLongText() {
     return cz("Hodnota položky Poznámka může mít nejvýše " + countedNoun(kNoteBytes, nouns::kZnak) +

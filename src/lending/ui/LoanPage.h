@@ -9,11 +9,11 @@
 #include <cstdint>
 
 #include "dialogs/ui/DialogPage.h"
-#include "editor/ui/LimitedMemo.h"
-#include "editor/ui/MoneyEdit.h"
-#include "editor/ui/NumericEdit.h"
 #include "lending/LoanFields.h"
 #include "lending/TNMediaPujcky.h"
+#include "widgets/LimitedMemo.h"
+#include "widgets/MoneyEdit.h"
+#include "widgets/NumericEdit.h"
 
 // "Pujcka": a new loan of the record at the kind argument, or the loan whose id is the index
 // argument. It edits the loans' working loan; only saving puts it into the loans.

@@ -6,10 +6,10 @@
 #include "catalogue/LoansOverviewColumns.h"
 #include "core/platform/qt/QtText.h"
 #include "lending/LoanOverdue.h"
-#include "lending/ui/LoanCellContent.h"
-#include "mainwindow/ui/CatalogueListDelegate.h"
-#include "mainwindow/ui/KindIcons.h"
-#include "mainwindow/ui/ListCellText.h"
+#include "mainwindow/LoanCellContent.h"
+#include "widgets/KindIcons.h"
+#include "widgets/ListCellText.h"
+#include "widgets/ListColours.h"
 
 namespace {
 
@@ -50,13 +50,13 @@ void LoansOverviewDelegate::paintRow(QPainter& painter, const QRect& row, const 
     if (!loan) return;
     const bool marked = colours.back != Qt::white;
     const int32_t late = overdueDays(*loan, clock_);
-    painter.setPen(late > 0 && !marked ? CatalogueListDelegate::kOverdueText : colours.text);
+    painter.setPen(late > 0 && !marked ? list_colours::kOverdueText : colours.text);
     for (int section = 0; section < header_.count(); ++section) {
         const TNSloupec* column = model_.column(section);
         if (!column) continue;
         const QRect cell(row.left() + header_.sectionPosition(section), row.top(), header_.sectionSize(section),
                          row.height());
-        if (!marked && column->sortedBy) painter.fillRect(cell, CatalogueListDelegate::kSortColumn);
+        if (!marked && column->sortedBy) painter.fillRect(cell, list_colours::kSortColumn);
         const CellContent content = loanCellContent(*column, *loan, late);
         if (content.picture == CellContent::Picture::KindIcon) {
             const QPixmap& icon = kindIcon(content.kind);

@@ -1,21 +1,16 @@
 #pragma once
 
-#include <QAbstractTableModel>
-#include <vector>
-
-#include "catalogue/TNSloupec.h"
 #include "core/Clock.h"
 #include "lending/TNMediaPujcky.h"
+#include "widgets/ColumnTableModel.h"
 
 // The rows of the loans overview's view under its visible columns. Nothing is copied: every
 // row reads its loan when asked.
-class LoansOverviewModel : public QAbstractTableModel {
+class LoansOverviewModel : public ColumnTableModel {
     Q_OBJECT
 public:
     LoansOverviewModel(TNMediaPujcky& loans, const Clock& clock, QObject* parent = nullptr);
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
     // Display: the loan's name, whatever the column (what typing a name finds). A screen reader
     // gets the cell's own text, and in the first column (the one the list shows) the whole row
     // with its captions, since the painted columns are no cells of the list.
@@ -25,10 +20,11 @@ public:
     // Takes the view's rows and the visible columns anew.
     void refresh();
 
-    // The column a section shows; null outside the columns.
-    const TNSloupec* column(int section) const;
     // The loan a row shows; null for a row outside the view or a stale one.
     const TNMediaPujcka* loan(int row) const { return loans_.loanOfRow(row); }
+
+protected:
+    const TNSloupce& columnSet() const override { return loans_.overviewColumns; }
 
 private:
     QString cellWords(int row, int section) const;
@@ -36,6 +32,4 @@ private:
 
     TNMediaPujcky& loans_;
     const Clock& clock_;
-    std::vector<int32_t> columns_;  // column index of each section
-    int rows_ = 0;
 };

@@ -12,7 +12,7 @@
 #include "dialogs/ui/TfrmUnidlg.h"
 #include "lending/LoanOverdue.h"
 #include "mainwindow/ProgramObjects.h"
-#include "mainwindow/ui/ColumnWidths.h"
+#include "widgets/ColumnWidths.h"
 
 namespace {
 // More loans than this are sorted with the wait cursor.

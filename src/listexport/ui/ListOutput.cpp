@@ -10,8 +10,8 @@
 #include "core/SafeFile.h"
 #include "core/TextHelpers.h"
 #include "importer/SourceFile.h"
-#include "importer/ui/LongWorkProgress.h"
 #include "listexport/ui/TablePainter.h"
+#include "widgets/LongWorkProgress.h"
 
 namespace {
 

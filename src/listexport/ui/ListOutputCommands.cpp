@@ -6,10 +6,10 @@
 #include "core/Cp1250.h"
 #include "dialogs/ui/PageRegistry.h"
 #include "lending/LoanOverdue.h"
-#include "lending/ui/LoanCellContent.h"
 #include "lending/ui/LoansOverviewPage.h"
 #include "listexport/ui/ListOutput.h"
 #include "mainwindow/CatalogueTabs.h"
+#include "mainwindow/LoanCellContent.h"
 #include "mainwindow/ProgramObjects.h"
 #include "mainwindow/ui/TfrmMain.h"
 

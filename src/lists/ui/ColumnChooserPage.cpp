@@ -6,8 +6,8 @@
 
 #include "core/Cp1250.h"
 #include "core/platform/qt/QtText.h"
-#include "lists/ui/ListPageParts.h"
 #include "mainwindow/ProgramObjects.h"
+#include "widgets/ListPageParts.h"
 
 ColumnChooserPage::ColumnChooserPage(PageContext& context)
     : DialogPage(context), list_(new QListWidget(this)), hint_(new QPlainTextEdit(this)) {

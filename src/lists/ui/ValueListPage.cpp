@@ -11,9 +11,8 @@
 #include "core/Cp1250.h"
 #include "core/platform/qt/QtText.h"
 #include "dialogs/ui/OwnerDrawnRows.h"
-#include "editor/NumericFields.h"
-#include "lists/ui/ListPageParts.h"
 #include "mainwindow/ProgramObjects.h"
+#include "widgets/ListPageParts.h"
 
 namespace {
 
@@ -111,12 +110,9 @@ bool ValueListPage::save() {
 }
 
 void ValueListPage::fill(int row) {
-    const QSignalBlocker blocker(list_);
-    list_->setUpdatesEnabled(false);
-    list_->clear();
-    for (const ValueListEntry& entry : edited_.working.entries()) list_->addItem(toQString(entry.name));
-    if (list_->count() > 0) list_->setCurrentRow(std::clamp(row, 0, list_->count() - 1));
-    list_->setUpdatesEnabled(true);
+    QStringList names;
+    for (const ValueListEntry& entry : edited_.working.entries()) names << toQString(entry.name);
+    list_parts::fillNames(*list_, names, row);
 }
 
 void ValueListPage::selectionStep() {
@@ -132,12 +128,9 @@ void ValueListPage::selectionStep() {
 void ValueListPage::nameEdited(const QString& text) {
     const int row = list_->currentRow();
     if (row < 0 || row >= edited_.working.count()) return;
-    const std::optional<TNString> name = fromQString(text);
-    if (!name) {
-        context().objects.platform.showError(unstorableTextText(fieldName(texts_.nameLabel)));
-        name_->setText(toQString(edited_.working.at(row).name));
-        return;
-    }
+    const std::optional<TNString> name = list_parts::typedName(
+        *name_, text, context().objects.platform, fieldName(texts_.nameLabel), edited_.working.at(row).name);
+    if (!name) return;
     edited_.working.rename(row, *name);
     renamed_.insert(edited_.working.idAt(row));
     list_->item(row)->setText(text);
@@ -172,17 +165,9 @@ bool ValueListPage::refuseEmptyName(int32_t index) {
 }
 
 void ValueListPage::addEntry() {
-    if (newName_->text().isEmpty()) {
-        context().objects.platform.showError(cz(texts_.emptyNewName));
-        newName_->setFocus();
-        return;
-    }
-    const std::optional<TNString> name = fromQString(newName_->text());
-    if (!name) {
-        context().objects.platform.showError(unstorableTextText(fieldName(texts_.newNameLabel)));
-        newName_->setFocus();
-        return;
-    }
+    const std::optional<TNString> name = list_parts::newName(*newName_, context().objects.platform,
+                                                             cz(texts_.emptyNewName), fieldName(texts_.newNameLabel));
+    if (!name) return;
     if (edited_.working.add(*name) < 0) showFailure(texts_.addFailed);
     newName_->clear();
     afterChange(edited_.working.count() - 1);

@@ -10,8 +10,8 @@
 #include "catalogue/CoverPictures.h"
 #include "core/platform/qt/QtText.h"
 #include "mainwindow/CellContent.h"
-#include "mainwindow/ui/KindIcons.h"
-#include "mainwindow/ui/ListCellText.h"
+#include "widgets/KindIcons.h"
+#include "widgets/ListCellText.h"
 
 namespace {
 

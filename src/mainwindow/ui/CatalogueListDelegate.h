@@ -7,6 +7,7 @@
 
 #include "core/platform/Platform.h"
 #include "mainwindow/ui/CatalogueListModel.h"
+#include "widgets/ListColours.h"
 
 // Paints the cells of the catalogue list: the colours of selection, focus and the sort
 // column, the cell's text lines, the kind icon, the cover thumbnail and the separator line
@@ -14,11 +15,11 @@
 class CatalogueListDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    static inline const QColor kNormal{0xFF, 0xFF, 0xFF};
-    static inline const QColor kSortColumn{0xF5, 0xF5, 0xF5};
-    static inline const QColor kFocusedSelection{0x31, 0x6A, 0xC5};
-    static inline const QColor kUnfocusedSelection{0xEF, 0xEB, 0xD7};  // also the separator
-    static inline const QColor kOverdueText{0xC0, 0x00, 0x00};         // a loan past its due day
+    static inline const QColor& kNormal = list_colours::kNormal;
+    static inline const QColor& kSortColumn = list_colours::kSortColumn;
+    static inline const QColor& kFocusedSelection = list_colours::kFocusedSelection;
+    static inline const QColor& kUnfocusedSelection = list_colours::kUnfocusedSelection;
+    static inline const QColor& kOverdueText = list_colours::kOverdueText;
 
     CatalogueListDelegate(CatalogueListModel& model, Platform& platform, QObject* parent = nullptr);
 

@@ -1,28 +1,13 @@
 #include "mainwindow/ui/CatalogueListModel.h"
 
-#include "catalogue/ColumnHeader.h"
 #include "core/platform/qt/QtText.h"
 #include "mainwindow/CellContent.h"
-#include "mainwindow/ui/KindIcons.h"
+#include "widgets/KindIcons.h"
 
-CatalogueListModel::CatalogueListModel(CatalogueTabs& tabs, QObject* parent)
-    : QAbstractTableModel(parent), tabs_(tabs) {}
-
-int CatalogueListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
-
-int CatalogueListModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
-}
-
-const TNSloupec* CatalogueListModel::column(int section) const {
-    if (section < 0 || section >= columnCount()) return nullptr;
-    const TNSloupce& set = tabs_.preset();
-    const int32_t index = columns_[static_cast<size_t>(section)];
-    return index < set.count() ? &set[index] : nullptr;
-}
+CatalogueListModel::CatalogueListModel(CatalogueTabs& tabs, QObject* parent) : ColumnTableModel(parent), tabs_(tabs) {}
 
 TNMediaItem* CatalogueListModel::record(int row) const {
-    if (row < 0 || row >= rows_) return nullptr;
+    if (row < 0 || row >= rows()) return nullptr;
     const int32_t index = tabs_.recordIndexOfRow(row);
     return index < 0 ? nullptr : &tabs_.document().list.record(index);
 }
@@ -49,26 +34,7 @@ QVariant CatalogueListModel::data(const QModelIndex& index, int role) const {
 
 QVariant CatalogueListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    const TNSloupec* c = column(section);
-    if (!c) return {};
-    const std::vector<HeaderSection> sections = headerSections(tabs_.preset());
-    return static_cast<size_t>(section) < sections.size() ? toQString(sections[static_cast<size_t>(section)].text)
-                                                          : QVariant();
+    return headerText(section);
 }
 
-void CatalogueListModel::refresh() {
-    std::vector<int32_t> columns;
-    const TNSloupce& set = tabs_.preset();
-    for (int32_t i = 0; i < set.count(); ++i)
-        if (set[i].visible) columns.push_back(i);
-    const int rows = tabs_.view().count();
-    if (rows == rows_ && columns == columns_) {
-        if (rows > 0 && !columns.empty()) emit dataChanged(index(0, 0), index(rows - 1, columnCount() - 1));
-        if (!columns.empty()) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
-        return;
-    }
-    beginResetModel();
-    columns_ = std::move(columns);
-    rows_ = rows;
-    endResetModel();
-}
+void CatalogueListModel::refresh() { takeRows(tabs_.view().count(), true); }

@@ -9,7 +9,7 @@
 #include "catalogue/ColumnHeader.h"
 #include "catalogue/ColumnLayout.h"
 #include "core/platform/qt/QtText.h"
-#include "mainwindow/ui/ColumnWidths.h"
+#include "widgets/ColumnWidths.h"
 
 namespace {
 // Replacing more items than this shows the wait cursor.

@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 #include "core/platform/qt/QtText.h"
-#include "mainwindow/ui/HoverLabel.h"
+#include "widgets/HoverLabel.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "core/platform/qt/QtText.h"
 #include "mainwindow/PreviewTexts.h"
 #include "mainwindow/WebAddress.h"
-#include "mainwindow/ui/CoverImage.h"
-#include "mainwindow/ui/HoverLabel.h"
-#include "mainwindow/ui/KindIcons.h"
+#include "widgets/CoverImage.h"
+#include "widgets/HoverLabel.h"
+#include "widgets/KindIcons.h"
 
 namespace {
 
@@ -46,10 +46,6 @@ void place(QLabel* label, QLabel* shadow, int x, int y, int width) {
 }
 
 }  // namespace
-
-QPixmap loadPlaceholderCover(const std::filesystem::path& programFolder) {
-    return QPixmap(QString::fromStdU16String((programFolder / "neni.bmp").u16string()));
-}
 
 PreviewPanel::PreviewPanel(Platform& platform, QWidget* parent)
     : QWidget(parent),

@@ -2,7 +2,6 @@
 
 #include <QPixmap>
 #include <QWidget>
-#include <filesystem>
 
 #include "catalogue/TNMediaItem.h"
 #include "core/TNString.h"
@@ -11,9 +10,6 @@
 class HoverLabel;
 class QLabel;
 class QScrollArea;
-
-// The placeholder cover "neni.bmp" from the program folder; empty when the file is missing.
-QPixmap loadPlaceholderCover(const std::filesystem::path& programFolder);
 
 // The preview below the list: the selected record's cover, kind, name, artist, rating and
 // main details, with a link to the record's web page and one to the film web site.

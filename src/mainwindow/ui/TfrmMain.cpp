@@ -16,13 +16,14 @@
 #include "mainwindow/WebAddress.h"
 #include "mainwindow/ui/CatalogueListPanel.h"
 #include "mainwindow/ui/FilterPanel.h"
-#include "mainwindow/ui/HoverLabel.h"
 #include "mainwindow/ui/InfoBar.h"
 #include "mainwindow/ui/MainStatusBar.h"
 #include "mainwindow/ui/PreviewPanel.h"
 #include "mainwindow/ui/SearchPanel.h"
 #include "mainwindow/ui/Sidebar.h"
 #include "sound/TZvuk.h"
+#include "widgets/CoverImage.h"
+#include "widgets/HoverLabel.h"
 
 TfrmMain::TfrmMain(ProgramObjects& objects, QWidget* parent)
     : QMainWindow(parent), o_(objects), recovery_(std::make_unique<RecoveryKeeper>(objects)) {

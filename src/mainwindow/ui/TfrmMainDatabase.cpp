@@ -7,8 +7,8 @@
 #include "mainwindow/RecordCommands.h"
 #include "mainwindow/StartupSteps.h"
 #include "mainwindow/ui/CatalogueListPanel.h"
-#include "mainwindow/ui/HoverLabel.h"
 #include "mainwindow/ui/TfrmMain.h"
+#include "widgets/HoverLabel.h"
 
 bool TfrmMain::UniDialog(const char* page, int32_t kind, int32_t index) {
     return pages_ && pages_->UniDialog(cz(page), kind, index);

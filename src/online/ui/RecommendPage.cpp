@@ -9,11 +9,11 @@
 #include "core/SetupDefaults.h"
 #include "core/platform/qt/QtText.h"
 #include "dialogs/ui/PageLayout.h"
-#include "editor/ui/LimitedMemo.h"
 #include "mainwindow/ProgramObjects.h"
 #include "online/Recommendation.h"
 #include "online/ServerChannel.h"
 #include "online/ui/PageRequest.h"
+#include "widgets/LimitedMemo.h"
 
 namespace {
 

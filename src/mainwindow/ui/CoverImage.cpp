@@ -1,7 +1,0 @@
-#include "mainwindow/ui/CoverImage.h"
-
-QImage toQImage(const CoverPicture& picture) {
-    if (picture.width <= 0 || picture.height <= 0) return {};
-    const QImage view(picture.rgb.data(), picture.width, picture.height, picture.width * 3, QImage::Format_RGB888);
-    return view.copy();
-}
