@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A request target as the program sends it: a path and "name=value" parameters joined by "&",
+// values URL-encoded ("+" a space, "%XX" a byte).
+struct QueryText {
+    std::string path;
+    std::vector<std::pair<std::string, std::string>> params;
+
+    // Nothing for a malformed target: a bad "%" escape, or a path that is not absolute.
+    static std::optional<QueryText> parse(std::string_view target);
+
+    // The first value of the name.
+    const std::string* find(std::string_view name) const;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// A text as records are matched by it: the Czech accented letters as their base letters, A-Z
+// in lower case, runs of spaces as one, none at either end. Windows-1250 in and out.
+std::string searchKey(std::string_view text);
