@@ -16,23 +16,33 @@ HttpServer::HttpServer(RequestHandler& handler, HttpLimits limits)
         if (!limiter_.allow(request.remote_addr)) {
             response.status = 429;
             response.set_content("[ErrorCode:Too many requests:]", kContentType);
-        } else if (request.has_header("Transfer-Encoding") ||
-                   (request.has_header("Content-Length") && request.get_header_value("Content-Length") != "0")) {
-            // The program's requests carry no body; one is never read, so it cannot fill memory.
-            response.status = 413;
-            response.set_header("Connection", "close");
-            response.set_content("[ErrorCode:No request body accepted:]", kContentType);
-        } else if (request.method != "GET" && request.method != "HEAD") {
-            response.status = 405;
-            response.set_header("Allow", "GET, HEAD");
-            response.set_content("[ErrorCode:GET only:]", kContentType);
-        } else {
-            const ServerAnswer answer = handler_.handle(request.target, request.remote_addr);
-            response.status = answer.status;
-            response.set_content(answer.body, kContentType);
+            return httplib::Server::HandlerResponse::Handled;
         }
+        const bool body = request.has_header("Transfer-Encoding") ||
+                          (request.has_header("Content-Length") && request.get_header_value("Content-Length") != "0");
+        if (body || (request.method != "GET" && request.method != "HEAD"))
+            return httplib::Server::HandlerResponse::Unhandled;
+        const ServerAnswer answer = handler_.handle(request.target, request.remote_addr);
+        response.status = answer.status;
+        response.set_content(answer.body, kContentType);
         return httplib::Server::HandlerResponse::Handled;
     });
+    // What the program never sends. A body beyond the limit is answered 413 by the library
+    // before this, read and thrown away unstored.
+    server_.Get(".*", [](const httplib::Request&, httplib::Response& response) {
+        response.status = 413;
+        response.set_content("[ErrorCode:No request body accepted:]", kContentType);
+    });
+    const auto notAllowed = [](const httplib::Request&, httplib::Response& response) {
+        response.status = 405;
+        response.set_header("Allow", "GET, HEAD");
+        response.set_content("[ErrorCode:GET only:]", kContentType);
+    };
+    server_.Post(".*", notAllowed);
+    server_.Put(".*", notAllowed);
+    server_.Patch(".*", notAllowed);
+    server_.Delete(".*", notAllowed);
+    server_.Options(".*", notAllowed);
 }
 
 int HttpServer::bind(const std::string& host, int port) {

@@ -6,7 +6,6 @@
 #include "importer/ImportBatch.h"
 #include "importer/TellicoImport.h"
 #include "online/RecordUpload.h"
-#include "server/SearchKey.h"
 #include "server/UploadedRecord.h"
 
 namespace fs = std::filesystem;
@@ -62,9 +61,10 @@ RecordImportResult importRecords(ServerStore& store, RecordSource source, const 
             result.notes.push_back(file.string() + ": record " + std::to_string(i + 1) + ": " + reading.problem);
             continue;
         }
-        const UploadedRecord& r = *reading.record;
-        records.push_back(
-            {0, 0, r.kind, true, r.name, searchKey(r.name), searchKey(r.original), searchKey(r.artist), r.items});
+        // Whatever id the source's record had, here it is new.
+        StoredRecord record = toStored(*reading.record, 0, true);
+        record.id = 0;
+        records.push_back(std::move(record));
     }
     store.storeRecords(records, clock.now().unixSeconds);
     result.imported = static_cast<int64_t>(records.size());

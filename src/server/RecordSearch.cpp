@@ -9,13 +9,26 @@ struct KeyWeight {
     std::string_view field;
     const std::string RecordQuery::*asked;
     const std::string StoredRecord::*stored;
+    const std::string StoredRecord::*alsoStored;  // another form of the same field, or null
     int whole, beginning;
+
+    // The points the record gets for the field: the better of its forms.
+    int points(const RecordQuery& query, const StoredRecord& r) const {
+        const std::string& key = query.*asked;
+        if (key.empty()) return 0;
+        int best = 0;
+        for (const auto form : {stored, alsoStored}) {
+            if (form == nullptr || !(r.*form).starts_with(key)) continue;
+            best = std::max(best, (r.*form).size() == key.size() ? whole : beginning);
+        }
+        return best;
+    }
 };
 
 constexpr std::array<KeyWeight, 3> kKeys = {{
-    {"Nazev", &RecordQuery::nameKey, &StoredRecord::nameKey, 24, 12},
-    {"PuvodniNazev", &RecordQuery::originalKey, &StoredRecord::originalKey, 16, 8},
-    {"Interpret", &RecordQuery::artistKey, &StoredRecord::artistKey, 12, 6},
+    {"Nazev", &RecordQuery::nameKey, &StoredRecord::nameKey, nullptr, 24, 12},
+    {"PuvodniNazev", &RecordQuery::originalKey, &StoredRecord::originalKey, nullptr, 16, 8},
+    {"Interpret", &RecordQuery::artistKey, &StoredRecord::artistKey, &StoredRecord::artistTurnedKey, 12, 6},
 }};
 
 }  // namespace
@@ -27,10 +40,7 @@ std::vector<RecordMatch> rankMatches(const std::vector<StoredRecord>& candidates
         RecordMatch m{&r, 0, {}};
         int best = 0;
         for (const KeyWeight& k : kKeys) {
-            const std::string& asked = query.*k.asked;
-            const std::string& stored = r.*k.stored;
-            if (asked.empty() || !stored.starts_with(asked)) continue;
-            const int points = stored.size() == asked.size() ? k.whole : k.beginning;
+            const int points = k.points(query, r);
             m.score += points;
             if (points > best) {
                 best = points;

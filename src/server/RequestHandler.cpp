@@ -175,16 +175,7 @@ ServerAnswer RequestHandler::upload(const QueryText& q) {
     UploadReading reading = readUpload(q);
     if (!reading.record) throw BadRequest(reading.problem);
     if (!store_.installationKnown(from)) return error(403, "Neznámá instalace.");
-    const UploadedRecord& r = *reading.record;
-    StoredRecord stored;
-    stored.id = r.clientRecordId;
-    stored.installation = from;
-    stored.kind = r.kind;
-    stored.name = r.name;
-    stored.nameKey = searchKey(r.name);
-    stored.originalKey = searchKey(r.original);
-    stored.artistKey = searchKey(r.artist);
-    stored.items = r.items;
+    const StoredRecord stored = toStored(*reading.record, from, false);
     const std::vector<int32_t> ids = store_.storeRecords({&stored, 1}, clock_.now().unixSeconds);
     return {200, TNWebData::item("IDZaznamu", ids.front())};
 }

@@ -18,3 +18,9 @@ std::string searchKey(std::string_view text) {
     if (!key.empty() && key.back() == ' ') key.pop_back();
     return key;
 }
+
+std::string surnameFirst(std::string_view key) {
+    const size_t space = key.rfind(' ');
+    if (space == std::string_view::npos) return std::string(key);
+    return std::string(key.substr(space + 1)) + " " + std::string(key.substr(0, space));
+}

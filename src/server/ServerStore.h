@@ -47,10 +47,12 @@ struct StoredRecord {
     bool approved = false;
     std::string name;
     std::string nameKey, originalKey, artistKey;
-    std::string items;  // the answer items of its fields
+    std::string artistTurnedKey;  // the performer's surname first
+    std::string items;            // the answer items of its fields
 };
 
-// Records of a kind whose keys begin with the given ones; an empty key asks nothing.
+// Records of a kind whose keys begin with the given ones (the performer's also with its
+// surname first); an empty key asks nothing.
 struct RecordQuery {
     int32_t kind = 0;
     std::string nameKey, originalKey, artistKey;

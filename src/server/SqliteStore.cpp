@@ -1,5 +1,6 @@
 #include "server/SqliteStore.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -18,10 +19,11 @@ CREATE TABLE release_file (version INTEGER NOT NULL REFERENCES release (version)
 CREATE TABLE record (id INTEGER PRIMARY KEY AUTOINCREMENT, installation INTEGER NOT NULL,
                      kind INTEGER NOT NULL, approved INTEGER NOT NULL, name BLOB NOT NULL,
                      name_key BLOB NOT NULL, original_key BLOB NOT NULL, artist_key BLOB NOT NULL,
-                     items BLOB NOT NULL, created INTEGER NOT NULL, updated INTEGER NOT NULL);
+                     artist_turned_key BLOB NOT NULL, items BLOB NOT NULL, created INTEGER NOT NULL, updated INTEGER NOT NULL);
 CREATE INDEX record_name ON record (kind, name_key);
 CREATE INDEX record_original ON record (kind, original_key);
 CREATE INDEX record_artist ON record (kind, artist_key);
+CREATE INDEX record_artist_turned ON record (kind, artist_turned_key);
 CREATE TABLE recommendation (id INTEGER PRIMARY KEY AUTOINCREMENT, installation INTEGER NOT NULL,
                              time INTEGER NOT NULL, address BLOB NOT NULL, sender BLOB NOT NULL,
                              recipient BLOB NOT NULL, text BLOB NOT NULL, sent INTEGER NOT NULL DEFAULT 0);
@@ -184,47 +186,48 @@ std::optional<FileChunk> SqliteStore::releaseChunk(int32_t version, std::string_
     return FileChunk{s.number(0), s.bytes(1)};
 }
 
+namespace {
+
+// The columns of a record after its id and installation, in the order the statements give them.
+void bindRecord(SqliteStatement& s, int first, const StoredRecord& r) {
+    s.bind(first, r.kind)
+        .bind(first + 1, r.approved)
+        .bind(first + 2, r.name)
+        .bind(first + 3, r.nameKey)
+        .bind(first + 4, r.originalKey)
+        .bind(first + 5, r.artistKey)
+        .bind(first + 6, r.artistTurnedKey)
+        .bind(first + 7, r.items);
+}
+
+constexpr std::string_view kRecordColumns =
+    "kind, approved, name, name_key, original_key, artist_key, artist_turned_key, items";
+
+}  // namespace
+
 std::vector<int32_t> SqliteStore::storeRecords(std::span<const StoredRecord> records, int64_t now) {
     const std::lock_guard lock(mutex_);
     SqliteTransaction transaction(db_);
     SqliteStatement update = db_.prepare(
         "UPDATE record SET kind = ?, approved = ?, name = ?, name_key = ?, original_key = ?, artist_key = ?, "
-        "items = ?, updated = ? WHERE id = ? AND installation = ?");
-    SqliteStatement insert = db_.prepare(
-        "INSERT INTO record (installation, kind, approved, name, name_key, original_key, artist_key, items, "
-        "created, updated) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        "artist_turned_key = ?, items = ?, updated = ? WHERE id = ? AND installation = ?");
+    SqliteStatement insert = db_.prepare("INSERT INTO record (installation, created, updated, " +
+                                         std::string(kRecordColumns) + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     std::vector<int32_t> ids;
     ids.reserve(records.size());
     for (const StoredRecord& r : records) {
         if (r.id > 0) {
-            update.bind(1, r.kind)
-                .bind(2, r.approved)
-                .bind(3, r.name)
-                .bind(4, r.nameKey)
-                .bind(5, r.originalKey)
-                .bind(6, r.artistKey)
-                .bind(7, r.items)
-                .bind(8, now)
-                .bind(9, r.id)
-                .bind(10, r.installation)
-                .run();
+            bindRecord(update, 1, r);
+            update.bind(9, now).bind(10, r.id).bind(11, r.installation).run();
             update.reset();
             if (db_.changes() > 0) {
                 ids.push_back(r.id);
                 continue;
             }
         }
-        insert.bind(1, r.installation)
-            .bind(2, r.kind)
-            .bind(3, r.approved)
-            .bind(4, r.name)
-            .bind(5, r.nameKey)
-            .bind(6, r.originalKey)
-            .bind(7, r.artistKey)
-            .bind(8, r.items)
-            .bind(9, now)
-            .bind(10, now)
-            .run();
+        insert.bind(1, r.installation).bind(2, now).bind(3, now);
+        bindRecord(insert, 4, r);
+        insert.run();
         insert.reset();
         ids.push_back(static_cast<int32_t>(db_.lastInsertId()));
     }
@@ -233,38 +236,30 @@ std::vector<int32_t> SqliteStore::storeRecords(std::span<const StoredRecord> rec
 }
 
 std::vector<StoredRecord> SqliteStore::findRecords(const RecordQuery& query) {
-    static constexpr std::array<const char*, 3> kByKey = {
-        "SELECT id, installation, kind, approved, name, name_key, original_key, artist_key, items FROM record "
-        "WHERE kind = ? AND name_key >= ? AND name_key < ? ORDER BY name_key LIMIT ?",
-        "SELECT id, installation, kind, approved, name, name_key, original_key, artist_key, items FROM record "
-        "WHERE kind = ? AND original_key >= ? AND original_key < ? ORDER BY original_key LIMIT ?",
-        "SELECT id, installation, kind, approved, name, name_key, original_key, artist_key, items FROM record "
-        "WHERE kind = ? AND artist_key >= ? AND artist_key < ? ORDER BY artist_key LIMIT ?",
+    struct ByKey {
+        const char* column;
+        const std::string* key;
     };
-    const std::array<const std::string*, 3> keys = {&query.nameKey, &query.originalKey, &query.artistKey};
+    const std::array<ByKey, 4> keys = {{{"name_key", &query.nameKey},
+                                        {"original_key", &query.originalKey},
+                                        {"artist_key", &query.artistKey},
+                                        {"artist_turned_key", &query.artistKey}}};
     const std::lock_guard lock(mutex_);
     std::vector<StoredRecord> found;
-    for (size_t k = 0; k < keys.size(); ++k) {
-        if (keys[k]->empty()) continue;
+    for (const ByKey& by : keys) {
+        if (by.key->empty()) continue;
         // A key of bytes 0xFF only has no text after it: everything from it on begins with it.
-        const std::string past = pastPrefix(*keys[k]).value_or(std::string(256, '\xFF'));
-        SqliteStatement s = db_.prepare(kByKey[k]);
-        s.bind(1, query.kind).bind(2, *keys[k]).bind(3, past).bind(4, query.limit);
+        const std::string past = pastPrefix(*by.key).value_or(std::string(256, '\xFF'));
+        const std::string column(by.column);
+        SqliteStatement s =
+            db_.prepare("SELECT id, installation, " + std::string(kRecordColumns) + " FROM record WHERE kind = ? AND " +
+                        column + " >= ? AND " + column + " < ? ORDER BY " + column + " LIMIT ?");
+        s.bind(1, query.kind).bind(2, *by.key).bind(3, past).bind(4, query.limit);
         while (s.step()) {
-            StoredRecord r;
-            r.id = static_cast<int32_t>(s.number(0));
-            bool seen = false;
-            for (const StoredRecord& f : found) seen = seen || f.id == r.id;
-            if (seen) continue;
-            r.installation = static_cast<int32_t>(s.number(1));
-            r.kind = static_cast<int32_t>(s.number(2));
-            r.approved = s.number(3) != 0;
-            r.name = s.bytes(4);
-            r.nameKey = s.bytes(5);
-            r.originalKey = s.bytes(6);
-            r.artistKey = s.bytes(7);
-            r.items = s.bytes(8);
-            found.push_back(std::move(r));
+            const auto id = static_cast<int32_t>(s.number(0));
+            if (std::any_of(found.begin(), found.end(), [id](const StoredRecord& f) { return f.id == id; })) continue;
+            found.push_back({id, static_cast<int32_t>(s.number(1)), static_cast<int32_t>(s.number(2)), s.number(3) != 0,
+                             s.bytes(4), s.bytes(5), s.bytes(6), s.bytes(7), s.bytes(8), s.bytes(9)});
         }
     }
     return found;

@@ -7,12 +7,15 @@
 #include "core/Cp1250.h"
 #include "online/ServerValues.h"
 #include "online/TNWebData.h"
+#include "server/SearchKey.h"
 
 namespace {
 
 constexpr int32_t kLine = 255;
 // As many names as the program takes from an answer.
 constexpr int kMaxNames = 50;
+// The year of the date a new record's fields start with.
+constexpr int64_t kUnsetYear = 1980;
 
 std::optional<int64_t> decimal(std::string_view text) {
     const bool negative = text.starts_with('-');
@@ -38,10 +41,7 @@ public:
         } else if constexpr (std::is_same_v<T, TNString>) {
             text(about.server, static_cast<int32_t>(f.limit()));
         } else if constexpr (Field::kStored == fields::Stored::Date4) {
-            const std::string name(about.server);
-            number(name + "Den", 31);
-            number(name + "Mesic", 12);
-            number(name + "Rok", 9999);
+            date(std::string(about.server));
         } else if constexpr (std::is_same_v<T, bool>) {
             flag(about.server);
         } else if constexpr (std::is_integral_v<T>) {
@@ -75,6 +75,18 @@ private:
     void number(std::string_view name, int64_t max) {
         const auto n = numberOf(name, 0, max);
         if (n && *n > 0) items += TNWebData::item(name, *n);
+    }
+
+    // A record without the date sends year 0; the date every record starts with is no date either.
+    void date(const std::string& name) {
+        const auto day = numberOf(name + "Den", 0, 31);
+        const auto month = numberOf(name + "Mesic", 0, 12);
+        const auto year = numberOf(name + "Rok", 0, 9999);
+        const bool unset = year.value_or(0) == 0 || (day == 1 && month == 1 && year == kUnsetYear);
+        if (unset) return;
+        const std::pair<const char*, std::optional<int64_t>> parts[] = {{"Den", day}, {"Mesic", month}, {"Rok", year}};
+        for (const auto& [suffix, value] : parts)
+            if (value.value_or(0) > 0) items += TNWebData::item(name + suffix, *value);
     }
 
     void flag(std::string_view name) {
@@ -143,6 +155,20 @@ UploadReading readUpload(const QueryText& query) {
     r.items = std::move(reader.items);
     reading.record = std::move(r);
     return reading;
+}
+
+StoredRecord toStored(const UploadedRecord& r, int32_t installation, bool approved) {
+    const std::string artistKey = searchKey(r.artist);
+    return {r.clientRecordId,
+            installation,
+            r.kind,
+            approved,
+            r.name,
+            searchKey(r.name),
+            searchKey(r.original),
+            artistKey,
+            surnameFirst(artistKey),
+            r.items};
 }
 
 std::string serverFieldCaption(std::string_view serverName) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "server/QueryText.h"
+#include "server/ServerStore.h"
 
 // A record as "uloz-mediaitem.php" brings it, read by the record model's own field table: the
 // fields the program sends and also takes back from an auto-fill, each checked and cut as the
@@ -22,6 +23,9 @@ struct UploadReading {
 };
 
 UploadReading readUpload(const QueryText& query);
+
+// The record as the store keeps it, with its search keys.
+StoredRecord toStored(const UploadedRecord& record, int32_t installation, bool approved);
 
 // The Czech caption (Windows-1250) of a field by its server name.
 std::string serverFieldCaption(std::string_view serverName);
