@@ -14,7 +14,7 @@ set(LUMIDEX_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/lumidex)
 set(packaging ${CMAKE_CURRENT_LIST_DIR})
 set(generated ${CMAKE_BINARY_DIR}/packaging)
 
-set(programs lumidex-cli)
+set(programs lumidex-cli lumidex-server)
 if(TARGET lumidex)
   list(PREPEND programs lumidex)
 endif()
@@ -31,7 +31,7 @@ foreach(program IN LISTS programs)
 endforeach()
 
 # Manual pages go compressed, as Debian wants them.
-foreach(page lumidex-cli.1 lumidex.1)
+foreach(page lumidex-cli.1 lumidex-server.1 lumidex.1)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${packaging}/${page})
   execute_process(COMMAND gzip -9 -n -c ${packaging}/${page} OUTPUT_FILE ${generated}/${page}.gz COMMAND_ERROR_IS_FATAL ANY)
   install(FILES ${generated}/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -60,8 +60,9 @@ protected:
 
 TEST_F(InstalledPackageTest, InstallsIntoAFreshRootAndRunsFromThere) {
     const fs::path folder = root / "usr/lib/lumidex";
-    std::vector<std::string> files = {"usr/lib/lumidex/lumidex-cli", "usr/lib/lumidex/znaky.dat",
-                                      "usr/lib/lumidex/neni.bmp", "usr/share/man/man1/lumidex-cli.1.gz",
+    std::vector<std::string> files = {"usr/lib/lumidex/lumidex-cli",         "usr/lib/lumidex/lumidex-server",
+                                      "usr/lib/lumidex/znaky.dat",           "usr/lib/lumidex/neni.bmp",
+                                      "usr/share/man/man1/lumidex-cli.1.gz", "usr/share/man/man1/lumidex-server.1.gz",
                                       "usr/share/doc/lumidex/copyright"};
     if (LUMIDEX_WITH_GUI)
         files.insert(files.end(), {"usr/lib/lumidex/lumidex", "usr/bin/lumidex",
@@ -76,7 +77,7 @@ TEST_F(InstalledPackageTest, InstallsIntoAFreshRootAndRunsFromThere) {
 
     // Dependencies come from the linked libraries, and Qt's Czech texts are one of them.
     const std::string control = tool("dpkg-deb --field '" + package.string() + "' Depends");
-    for (const char* dependency : {"libc6", "libssl3", "qt6-translations-l10n"})
+    for (const char* dependency : {"libc6", "libssl3", "libsqlite3-0", "qt6-translations-l10n"})
         EXPECT_NE(control.find(dependency), std::string::npos) << control;
     if (LUMIDEX_WITH_GUI) {
         EXPECT_NE(control.find("libqt6widgets6"), std::string::npos) << control;
@@ -94,6 +95,10 @@ TEST_F(InstalledPackageTest, InstallsIntoAFreshRootAndRunsFromThere) {
     EXPECT_NE(info.find("exit 0\nkind: catalogue"), std::string::npos) << info;
     EXPECT_NE(info.find("records: 1"), std::string::npos) << info;
     EXPECT_NE(tool("'" + (root / "usr/bin/lumidex-cli").string() + "' --version").find("exit 0\nlumidex-cli 1.09"),
+              std::string::npos);
+
+    EXPECT_NE(tool("'" + (root / "usr/bin/lumidex-server").string() + "' --version")
+                  .find("exit 0\nlumidex-server 1.09"),
               std::string::npos);
 
     if (LUMIDEX_WITH_GUI) checkDesktopFiles();
