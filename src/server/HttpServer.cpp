@@ -11,7 +11,8 @@ HttpServer::HttpServer(RequestHandler& handler, HttpLimits limits)
     server_.set_payload_max_length(limits.maxBody);
     server_.set_read_timeout(limits.readTimeout);
     server_.set_write_timeout(limits.writeTimeout);
-    server_.set_keep_alive_timeout(5);
+    server_.set_keep_alive_timeout(limits.keepAlive.count());
+    server_.new_task_queue = [threads = limits.threads] { return new httplib::ThreadPool(threads); };
     server_.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
         if (!limiter_.allow(request.remote_addr)) {
             response.status = 429;

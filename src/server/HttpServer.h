@@ -18,6 +18,9 @@ struct HttpLimits {
     std::chrono::seconds writeTimeout{10};
     double requestsPerSecond = 50;  // per client address
     double requestBurst = 200;
+    // Requests answered at once; a kept-alive connection holds one until it closes.
+    size_t threads = 32;
+    std::chrono::seconds keepAlive{2};
 };
 
 // The handler over HTTP (cpp-httplib): GET and HEAD only, every answer plain text in
