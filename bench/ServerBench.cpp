@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/Clock.h"
+#include "core/Cp1250.h"
 #include "core/TextHelpers.h"
 #include "online/TNWebData.h"
 #include "server/HttpServer.h"
@@ -94,6 +95,7 @@ void autoFills(int port) {
                                    "&PuvodniNazev=&Interpret=" + std::string(urlEncode(artist).view()) +
                                    "&appid=4&appprefix=lmdx1&verze=109&sul=qmv";
         httplib::Client client("127.0.0.1", port);
+        client.set_url_encode(false);  // the target is encoded as the program encodes it
         const auto start = Steady::now();
         const auto result = client.Get(target);
         ms.push_back(std::chrono::duration<double, std::milli>(Steady::now() - start).count());
