@@ -83,6 +83,15 @@ std::optional<std::string> programText(const std::string& utf8) {
     return text ? std::optional(std::string(text->view())) : std::nullopt;
 }
 
+// A text someone else sent, fit for the operator's terminal: control characters (escape
+// sequences among them) are shown as "?".
+std::string shown(const std::string& text) {
+    std::string out = cp1250::toUtf8(text);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return out;
+}
+
 int usage(std::ostream& err, const std::string& problem) {
     err << "lumidex-server: " << problem << "\n(lumidex-server --help lists the commands)\n";
     return kUsageError;
@@ -102,8 +111,7 @@ int news(const Command& c, SqliteStore& store, const Clock& clock, std::ostream&
     }
     if (action == "list") {
         for (const NewsItem& item : store.news())
-            out << item.id << '\t' << item.time << '\t' << cp1250::toUtf8(item.title) << '\t'
-                << cp1250::toUtf8(item.link) << '\n';
+            out << item.id << '\t' << item.time << '\t' << shown(item.title) << '\t' << shown(item.link) << '\n';
         return kDone;
     }
     if (action == "remove") {
@@ -160,8 +168,7 @@ int outbox(const Command& c, SqliteStore& store, std::ostream& out, std::ostream
     if (c.words.size() < 2 || c.words[1] != "list") return usage(err, "outbox list");
     for (const QueuedRecommendation& r : store.outbox(false))
         out << r.id << '\t' << r.time << '\t' << (r.sent ? "sent" : "queued") << '\t' << r.installation << '\t'
-            << cp1250::toUtf8(r.sender) << '\t' << cp1250::toUtf8(r.recipient) << '\t' << cp1250::toUtf8(r.text)
-            << '\n';
+            << shown(r.sender) << '\t' << shown(r.recipient) << '\t' << shown(r.text) << '\n';
     return kDone;
 }
 

@@ -4,7 +4,8 @@
 
 bool RateLimiter::allow(std::string_view address, Clock::time_point now) {
     const std::lock_guard lock(mutex_);
-    if (buckets_.size() > kForgetAbove) {
+    if (buckets_.size() > kForgetAbove && now - lastSweep_ > std::chrono::seconds(1)) {
+        lastSweep_ = now;
         // A full bucket is the same as no bucket.
         std::erase_if(buckets_, [&](const auto& entry) {
             return std::chrono::duration<double>(now - entry.second.last).count() * perSecond_ >= burst_;

@@ -28,4 +28,5 @@ private:
     double perSecond_, burst_;
     std::mutex mutex_;
     std::map<std::string, Bucket, std::less<>> buckets_;
+    Clock::time_point lastSweep_;
 };

@@ -7,6 +7,8 @@
 #include "core/AppIdentity.h"
 #include "core/Cp1250.h"
 #include "online/Recommendation.h"
+#include "online/ServerLogin.h"
+#include "online/ServerValues.h"
 #include "online/TNWebData.h"
 #include "online/UpdateManifest.h"
 #include "server/RecordSearch.h"
@@ -101,7 +103,8 @@ ServerAnswer RequestHandler::logIn(const QueryText& q) {
     checkApplication(q);
     const int32_t claimed = installation(q);
     const auto version = static_cast<int32_t>(number(q, "verze", 0, INT32_MAX));
-    if (const std::string* salt = q.find("sul"); !salt || *salt != "qmv") throw BadRequest("sul unknown");
+    if (const std::string* salt = q.find("sul"); !salt || *salt != serverRequest::kSalt)
+        throw BadRequest("sul unknown");
     const int32_t id = store_.logIn(claimed, version, clock_.now().unixSeconds);
     const std::optional<ReleaseOffer> release = store_.newestRelease();
     std::string body = TNWebData::item("Login", 1) + TNWebData::item("IDInstalace", id) +
@@ -199,7 +202,10 @@ ServerAnswer RequestHandler::recommend(const QueryText& q, std::string_view clie
     if (recent.byInstallation >= settings_.recommendationsPerInstallation ||
         recent.byAddress >= settings_.recommendationsPerAddress)
         return refused(429, cz("Dnes už bylo odesláno příliš mnoho doporučení. Zkuste to prosím zítra."));
-    store_.queueRecommendation({0, from, now, std::string(clientAddress), sender, recipient, message, false});
+    // The text goes into an e-mail: no control characters, line breaks as CR LF.
+    const TNString text = server_values::fieldText(message, recommendation::kMaxTextLength, true);
+    store_.queueRecommendation(
+        {0, from, now, std::string(clientAddress), sender, recipient, std::string(text.view()), false});
     if (queued_) queued_();
     return {200, TNWebData::item("ReturnCode", 1) +
                      TNWebData::item("ReturnText", cz("Doporučení bylo odesláno. Děkujeme!").view())};

@@ -1,5 +1,7 @@
 #include "server/SqliteDatabase.h"
 
+#include <algorithm>
+
 namespace {
 
 [[noreturn]] void fail(sqlite3* db, std::string_view what) {
@@ -56,6 +58,22 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& file) {
         sqlite3_close_v2(db_);
         throw;
     }
+}
+
+std::string SqliteDatabase::readBlob(const char* table, const char* column, int64_t rowid, int64_t offset,
+                                     int64_t length) {
+    sqlite3_blob* blob = nullptr;
+    if (sqlite3_blob_open(db_, "main", table, column, rowid, 0, &blob) != SQLITE_OK) {
+        sqlite3_blob_close(blob);
+        fail(db_, "blob");
+    }
+    const int64_t size = sqlite3_blob_bytes(blob);
+    const int64_t from = std::min(offset, size);
+    std::string bytes(static_cast<size_t>(std::min(length, size - from)), '\0');
+    const int result = sqlite3_blob_read(blob, bytes.data(), static_cast<int>(bytes.size()), static_cast<int>(from));
+    sqlite3_blob_close(blob);
+    if (result != SQLITE_OK) fail(db_, "blob");
+    return bytes;
 }
 
 void SqliteDatabase::execute(const char* sql) {

@@ -55,6 +55,8 @@ public:
     // Fixed SQL without parameters: the schema and the pragmas.
     void execute(const char* sql);
     int64_t lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
+    // Bytes of a blob read in place, without loading the whole value.
+    std::string readBlob(const char* table, const char* column, int64_t rowid, int64_t offset, int64_t length);
     int changes() const { return sqlite3_changes(db_); }
 
 private:

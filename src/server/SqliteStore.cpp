@@ -178,12 +178,11 @@ std::optional<ReleaseOffer> SqliteStore::newestRelease() {
 std::optional<FileChunk> SqliteStore::releaseChunk(int32_t version, std::string_view path, int64_t offset,
                                                    int64_t length) {
     const std::lock_guard lock(mutex_);
-    // substr counts from 1 and cuts blobs by bytes; only the chunk leaves the database.
-    SqliteStatement s =
-        db_.prepare("SELECT length(content), substr(content, ?, ?) FROM release_file WHERE version = ? AND path = ?");
-    s.bind(1, offset + 1).bind(2, length).bind(3, version).bind(4, path);
+    SqliteStatement s = db_.prepare("SELECT rowid, length(content) FROM release_file WHERE version = ? AND path = ?");
+    s.bind(1, version).bind(2, path);
     if (!s.step()) return std::nullopt;
-    return FileChunk{s.number(0), s.bytes(1)};
+    // Only the chunk is read: a program file of many megabytes is asked for in 64 KiB pieces.
+    return FileChunk{s.number(1), db_.readBlob("release_file", "content", s.number(0), offset, length)};
 }
 
 namespace {

@@ -162,11 +162,13 @@ TEST_F(EndToEnd, ARecommendationIsQueuedInTheOutboxAndLimitedPerInstallation) {
     const int32_t id = newInstallation();
     ServerChannel c = channel();
     const std::string request =
-        recommendation::request(id, "jan@example.cz", "eva@example.cz", cz("Zkus Lumidex, katalog mých desek a knih."));
+        recommendation::request(id, "jan@example.cz", "eva@example.cz", cz("Zkus Lumidex, katalog\x1B[2J mých desek."));
     const ReturnCodeAnswer sent = sendWithReturnCode(c, request);
     EXPECT_EQ(sent.code, 1);
     const std::string outbox = command({"outbox", "list"});
-    EXPECT_NE(outbox.find("queued\t" + std::to_string(id) + "\tjan@example.cz\teva@example.cz\tZkus Lumidex"),
+    // No escape sequence reaches the operator's terminal.
+    EXPECT_NE(outbox.find("queued\t" + std::to_string(id) +
+                          "\tjan@example.cz\teva@example.cz\tZkus Lumidex, katalog[2J mych desek.\n"),
               std::string::npos)
         << outbox;
     for (int i = 1; i < ServerSettings{}.recommendationsPerInstallation; ++i)
