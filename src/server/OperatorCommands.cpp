@@ -12,14 +12,15 @@
 #include "server/RecordImport.h"
 #include "server/ReleasePublisher.h"
 #include "server/ServeCommand.h"
-#include "server/SqliteStore.h"
+#include "server/StoreOpening.h"
 
 namespace {
 
 constexpr const char* kUsage = R"(usage: lumidex-server COMMAND [OPTIONS]
 
 Serves the Lumidex program's online services (log-in, news, updates, record auto-fill and
-upload, recommendations) from one SQLite database file.
+upload, recommendations) from one SQLite database file, or from a PostgreSQL database that
+several servers may share.
 
   serve [--db FILE] [--listen HOST:PORT] [--homepage URL]
         [--smtp URL --mail-from ADDRESS [--smtp-user USER --smtp-password-file FILE]]
@@ -38,7 +39,8 @@ upload, recommendations) from one SQLite database file.
   outbox list                                     lists the queued recommendations
   --help, --version
 
-Every command takes --db FILE (default lumidex-server.db).
+Every command takes --db FILE (default lumidex-server.db) or --db postgresql://USER@HOST/DB
+(a libpq address; a password in it is better kept in ~/.pgpass).
 )";
 
 constexpr int kDone = 0, kFailed = 1, kUsageError = 2;
@@ -97,7 +99,7 @@ int usage(std::ostream& err, const std::string& problem) {
     return kUsageError;
 }
 
-int news(const Command& c, SqliteStore& store, const Clock& clock, std::ostream& out, std::ostream& err) {
+int news(const Command& c, ServerStore& store, const Clock& clock, std::ostream& out, std::ostream& err) {
     const std::string& action = c.words.size() > 1 ? c.words[1] : "";
     if (action == "add") {
         const auto title = programText(option(c, "title"));
@@ -127,7 +129,7 @@ int news(const Command& c, SqliteStore& store, const Clock& clock, std::ostream&
     return usage(err, "news add|list|remove");
 }
 
-int release(const Command& c, SqliteStore& store, const Clock& clock, std::ostream& out, std::ostream& err) {
+int release(const Command& c, ServerStore& store, const Clock& clock, std::ostream& out, std::ostream& err) {
     const auto version = positive(option(c, "version"));
     if (c.words.size() < 2 || c.words[1] != "publish" || !version || option(c, "dir").empty() ||
         option(c, "key").empty())
@@ -143,7 +145,7 @@ int release(const Command& c, SqliteStore& store, const Clock& clock, std::ostre
     return kDone;
 }
 
-int records(const Command& c, SqliteStore& store, const Clock& clock, std::ostream& out, std::ostream& err) {
+int records(const Command& c, ServerStore& store, const Clock& clock, std::ostream& out, std::ostream& err) {
     const std::string& action = c.words.size() > 1 ? c.words[1] : "";
     if (action == "count") {
         out << store.recordCount() << '\n';
@@ -164,7 +166,7 @@ int records(const Command& c, SqliteStore& store, const Clock& clock, std::ostre
     return kDone;
 }
 
-int outbox(const Command& c, SqliteStore& store, std::ostream& out, std::ostream& err) {
+int outbox(const Command& c, ServerStore& store, std::ostream& out, std::ostream& err) {
     if (c.words.size() < 2 || c.words[1] != "list") return usage(err, "outbox list");
     for (const QueuedRecommendation& r : store.outbox(false))
         out << r.id << '\t' << r.time << '\t' << (r.sent ? "sent" : "queued") << '\t' << r.installation << '\t'
@@ -193,7 +195,8 @@ int runOperatorCommand(const std::vector<std::string>& args, std::ostream& out, 
     if (command != "news" && command != "release" && command != "records" && command != "outbox")
         return usage(err, command + ": unknown command");
     try {
-        SqliteStore store(option(*c, "db", "lumidex-server.db"));
+        const std::unique_ptr<ServerStore> opened = openStore(option(*c, "db", "lumidex-server.db"));
+        ServerStore& store = *opened;
         const SystemClock clock;
         if (command == "news") return news(*c, store, clock, out, err);
         if (command == "release") return release(*c, store, clock, out, err);

@@ -11,7 +11,7 @@
 #include "server/HttpServer.h"
 #include "server/ProgramFiles.h"
 #include "server/RecommendationMailer.h"
-#include "server/SqliteStore.h"
+#include "server/StoreOpening.h"
 
 namespace {
 
@@ -57,7 +57,8 @@ int runServe(const std::map<std::string, std::string>& options, std::ostream& ou
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     try {
-        SqliteStore store(option(options, "db", "lumidex-server.db"));
+        const std::unique_ptr<ServerStore> opened = openStore(option(options, "db", "lumidex-server.db"));
+        ServerStore& store = *opened;
         const SystemClock clock;
         ServerSettings settings;
         settings.homepage = option(options, "homepage");

@@ -3,9 +3,15 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// A failure of the database; the request or command that met it fails as a whole.
+struct StoreError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // What the server keeps. Texts are Windows-1250 bytes, as the program sends and reads them.
 // Every call stands alone and may come from several request threads at once; a failure

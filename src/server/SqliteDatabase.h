@@ -8,10 +8,7 @@
 #include <string>
 #include <string_view>
 
-// A failure of the database; the request or command that met it fails as a whole.
-struct StoreError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+#include "server/ServerStore.h"
 
 // One prepared statement. Values are only ever bound, never put into the SQL text.
 class SqliteStatement {
