@@ -17,7 +17,7 @@ public:
     static constexpr int kSchemaVersion = 1;
 
     // address: a libpq connection URI, "postgresql://user@host:port/database".
-    explicit PgStore(const std::string& address, int connections = 4);
+    explicit PgStore(const std::string& address, int connections = 8);
 
     int32_t logIn(int32_t claimedId, int32_t version, int64_t now) override;
     bool installationKnown(int32_t id) override;
