@@ -3,7 +3,9 @@
 #include "core/Cp1250.h"
 #include "online/RecordAutoFill.h"
 #include "online/RecordUpload.h"
+#include "server/PgDatabase.h"
 #include "server/ServerFixture.h"
+#include "server/SqliteDatabase.h"
 
 namespace {
 
@@ -30,7 +32,9 @@ struct BadRequest {
 };
 
 struct BadInput : ServerFixture {
-    BadInput() {
+    void SetUp() override {
+        ServerFixture::SetUp();
+        if (IsSkipped()) return;
         installation = newInstallation();
         command({"news", "add", "--title", "a", "--text", "b", "--link", "c"});
         TNWebData answer;
@@ -42,8 +46,19 @@ struct BadInput : ServerFixture {
 
     // Every row of every table, to see that nothing changed.
     std::string everything() {
-        SqliteDatabase copy(db);
         std::string all;
+        if (GetParam() == "postgresql") {
+            PgConnection copy(db);
+            for (const char* sql :
+                 {"SELECT string_agg(id || ',' || version || ',' || last_seen, ';' ORDER BY id) FROM installation",
+                  "SELECT string_agg(id || ',' || time || ',' || encode(title, 'hex'), ';' ORDER BY id) FROM news",
+                  "SELECT string_agg(version || ',' || encode(path, 'hex'), ';' ORDER BY path) FROM release_file",
+                  "SELECT string_agg(id || ',' || updated || ',' || encode(items, 'hex'), ';' ORDER BY id) FROM record",
+                  "SELECT string_agg(id || ',' || encode(text, 'hex'), ';' ORDER BY id) FROM recommendation"})
+                all += copy.run(sql).bytes(0, 0) + "|";
+            return all;
+        }
+        SqliteDatabase copy(db);
         for (const char* sql : {"SELECT group_concat(id || ',' || version || ',' || last_seen, ';') FROM installation",
                                 "SELECT group_concat(id || ',' || time || ',' || hex(title), ';') FROM news",
                                 "SELECT group_concat(version || ',' || hex(path), ';') FROM release_file",
@@ -82,7 +97,7 @@ std::string autoFill(const std::string& params) {
 std::string recommend(const std::string& params) { return "odeslat-doporuceni.php?" + params; }
 constexpr const char* kText = "&zprava=Zkus+Lumidex%2C+stoji+za+to+opravdu";
 
-TEST_F(BadInput, EveryBadRequestIsAnsweredWithAnErrorAndChangesNothing) {
+TEST_P(BadInput, EveryBadRequestIsAnsweredWithAnErrorAndChangesNothing) {
     const std::vector<BadRequest> cases = {
         {"GET", "/", "", 404},
         {"GET", "/etc/passwd", "", 404},
@@ -139,7 +154,7 @@ TEST_F(BadInput, EveryBadRequestIsAnsweredWithAnErrorAndChangesNothing) {
     EXPECT_GT(newInstallation(), installation);
 }
 
-TEST_F(BadInput, SqlInEveryTextFieldIsKeptAsTextAndHarmsNoOtherRow) {
+TEST_P(BadInput, SqlInEveryTextFieldIsKeptAsTextAndHarmsNoOtherRow) {
     TNMediaList list(clock, order);
     const int32_t category = list.kategorie.list.add(TNString(kEvilName));
     const int32_t keyword = list.keywords.list.add(TNString(kEvilName));
@@ -154,7 +169,7 @@ TEST_F(BadInput, SqlInEveryTextFieldIsKeptAsTextAndHarmsNoOtherRow) {
     TNWebData answer;
     c.send(serverRequest::upload(record, list.kategorie.list, list.keywords.list, installation), &answer);
     ASSERT_GE(answer.find("IDZaznamu"), 0);
-    EXPECT_EQ(store.recordCount(), 2);
+    EXPECT_EQ(store->recordCount(), 2);
 
     c.send(serverRequest::autoFill(installation, media_enums::kKniha, TNString(kEvil), "", ""), &answer);
     TNMediaKategorie categories;
@@ -177,7 +192,7 @@ struct RateLimited : ServerFixture {
     RateLimited() : ServerFixture(HttpLimits{.requestsPerSecond = 0.001, .requestBurst = 3}) {}
 };
 
-TEST_F(RateLimited, AClientOverItsRateIsAnswered429) {
+TEST_P(RateLimited, AClientOverItsRateIsAnswered429) {
     httplib::Client web("127.0.0.1", port);
     std::vector<int> statuses;
     for (int i = 0; i < 5; ++i) {
@@ -187,5 +202,8 @@ TEST_F(RateLimited, AClientOverItsRateIsAnswered429) {
     }
     EXPECT_EQ(statuses, (std::vector<int>{200, 200, 200, 429, 429}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Storages, BadInput, kStorages, storageName);
+INSTANTIATE_TEST_SUITE_P(Storages, RateLimited, kStorages, storageName);
 
 }  // namespace

@@ -40,7 +40,7 @@ struct TestKey {
     std::vector<uint8_t> publicKey = std::vector<uint8_t>(32);
 };
 
-TEST_F(EndToEnd, ALogInGetsAnIdTheNextLogInKeeps) {
+TEST_P(EndToEnd, ALogInGetsAnIdTheNextLogInKeeps) {
     LoginIdentity identity;
     ServerChannel c = channel();
     const LoginAnswer first = logIn(c, identity);
@@ -54,7 +54,7 @@ TEST_F(EndToEnd, ALogInGetsAnIdTheNextLogInKeeps) {
     EXPECT_NE(newInstallation(), *first.installationId);
 }
 
-TEST_F(EndToEnd, APublishedNewsItemReachesTheProgramOnce) {
+TEST_P(EndToEnd, APublishedNewsItemReachesTheProgramOnce) {
     LoginIdentity identity;
     ServerChannel c = channel();
     logIn(c, identity);
@@ -71,7 +71,7 @@ TEST_F(EndToEnd, APublishedNewsItemReachesTheProgramOnce) {
     EXPECT_EQ(cp1250::toUtf8(*next.news.title), "Druhá");
 }
 
-TEST_F(EndToEnd, AReleaseIsDownloadedVerifiedAndInstalledOnlyWithItsOwnKey) {
+TEST_P(EndToEnd, AReleaseIsDownloadedVerifiedAndInstalledOnlyWithItsOwnKey) {
     const TestKey maker(folder / "maker.pem"), stranger(folder / "stranger.pem");
     writeFile(folder / "release/lumidex", std::string(200'000, 'P'));  // several chunks
     writeFile(folder / "release/Sounds/info.wav", "RIFF");
@@ -97,7 +97,7 @@ TEST_F(EndToEnd, AReleaseIsDownloadedVerifiedAndInstalledOnlyWithItsOwnKey) {
     EXPECT_EQ(update::checkAndDownload(c, program, stranger.publicKey, 111).kind, update::Outcome::NotOffered);
 }
 
-TEST_F(EndToEnd, ARecordUploadedByOneInstallationIsFoundByAnothersAutoFill) {
+TEST_P(EndToEnd, ARecordUploadedByOneInstallationIsFoundByAnothersAutoFill) {
     TNMediaList list(clock, order);
     const int32_t category = list.kategorie.list.add(cz("Vážná hudba"));
     TNMediaItem record;
@@ -118,7 +118,7 @@ TEST_F(EndToEnd, ARecordUploadedByOneInstallationIsFoundByAnothersAutoFill) {
     record.audio()->Vydavatel = "Panton";
     c.send(serverRequest::upload(record, list.kategorie.list, list.keywords.list, uploader), &answer);
     EXPECT_EQ(answer[answer.find("IDZaznamu")].number, record.IDZaznamu);
-    EXPECT_EQ(store.recordCount(), 1);
+    EXPECT_EQ(store->recordCount(), 1);
 
     const int32_t other = newInstallation();
     c.send(serverRequest::autoFill(other, media_enums::kAudio, "MA VLAST", "", cz("smetana")), &answer);
@@ -139,7 +139,7 @@ TEST_F(EndToEnd, ARecordUploadedByOneInstallationIsFoundByAnothersAutoFill) {
               AutoFillOutcome::NotFound);
 }
 
-TEST_F(EndToEnd, ImportedRecordsAreFoundApproved) {
+TEST_P(EndToEnd, ImportedRecordsAreFoundApproved) {
     writeFile(folder / "books.csv", "Title,Author\nDášenka,Karel Čapek\nČtení,Karel Čapek\n");
     EXPECT_NE(command({"records", "import", "--csv", (folder / "books.csv").string(), "--kind", "kniha"})
                   .find("2 records imported"),
@@ -158,7 +158,7 @@ TEST_F(EndToEnd, ImportedRecordsAreFoundApproved) {
     EXPECT_EQ(cp1250::toUtf8(fetched.record.Nazev), "Čtení");
 }
 
-TEST_F(EndToEnd, ARecommendationIsQueuedInTheOutboxAndLimitedPerInstallation) {
+TEST_P(EndToEnd, ARecommendationIsQueuedInTheOutboxAndLimitedPerInstallation) {
     const int32_t id = newInstallation();
     ServerChannel c = channel();
     const std::string request =
@@ -175,7 +175,7 @@ TEST_F(EndToEnd, ARecommendationIsQueuedInTheOutboxAndLimitedPerInstallation) {
         EXPECT_EQ(sendWithReturnCode(c, request).code, 1);
     const ReturnCodeAnswer refused = sendWithReturnCode(c, request);
     EXPECT_EQ(refused.code, 0);
-    EXPECT_EQ(store.outbox(false).size(), static_cast<size_t>(ServerSettings{}.recommendationsPerInstallation));
+    EXPECT_EQ(store->outbox(false).size(), static_cast<size_t>(ServerSettings{}.recommendationsPerInstallation));
 
     const ReturnCodeAnswer badAddress =
         sendWithReturnCode(c, recommendation::request(id, "jan", "eva@example.cz", cz("Dost dlouhý text doporučení.")));
@@ -183,6 +183,8 @@ TEST_F(EndToEnd, ARecommendationIsQueuedInTheOutboxAndLimitedPerInstallation) {
     EXPECT_NE(cp1250::toUtf8(badAddress.text).find("zavináč"), std::string::npos);
 }
 
-TEST_F(EndToEnd, TheProxyTestAddressAnswers) { EXPECT_TRUE(proxyTest(client, address(), {})); }
+TEST_P(EndToEnd, TheProxyTestAddressAnswers) { EXPECT_TRUE(proxyTest(client, address(), {})); }
+
+INSTANTIATE_TEST_SUITE_P(Storages, EndToEnd, kStorages, storageName);
 
 }  // namespace
