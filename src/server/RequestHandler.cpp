@@ -86,7 +86,7 @@ ServerAnswer RequestHandler::handle(std::string_view target, std::string_view cl
 }
 
 ServerAnswer RequestHandler::route(const QueryText& q, std::string_view clientAddress) {
-    if (q.path == kProxyTestPath) return {200, "[ProxyTest:1:]"};
+    if (q.path == kProxyTestPath) return {200, TNWebData::item("ProxyTest", 1)};
     if (!q.path.starts_with(app::kAppBasePath)) return error(404, "Neznámá adresa.");
     const std::string_view script = std::string_view(q.path).substr(app::kAppBasePath.size());
     if (script == "login.php") return logIn(q);
