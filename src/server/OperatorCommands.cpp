@@ -45,6 +45,15 @@ Every command takes --db FILE (default lumidex-server.db) or --db postgresql://U
 
 constexpr int kDone = 0, kFailed = 1, kUsageError = 2;
 
+// The options each command takes besides --db, each between spaces.
+const std::map<std::string, std::string> kOptions = {
+    {"serve", " listen homepage smtp mail-from smtp-user smtp-password-file rate recommendations-per-day "},
+    {"news", " title text link id "},
+    {"release", " version dir key "},
+    {"records", " csv tellico kind "},
+    {"outbox", " "},
+};
+
 struct Command {
     std::vector<std::string> words;
     std::map<std::string, std::string> options;
@@ -105,7 +114,7 @@ int news(const Command& c, ServerStore& store, const Clock& clock, std::ostream&
         const auto title = programText(option(c, "title"));
         const auto text = programText(option(c, "text"));
         const auto link = programText(option(c, "link"));
-        if (!title || !text || !link || title->empty())
+        if (!title || !text || !link || title->empty() || text->empty() || link->empty())
             return usage(err, "news add needs --title, --text and --link in characters Windows-1250 holds");
         const int32_t id = store.addNews({0, static_cast<int32_t>(clock.now().unixSeconds), *title, *text, *link});
         out << "news item " << id << " published\n";
@@ -191,9 +200,13 @@ int runOperatorCommand(const std::vector<std::string>& args, std::ostream& out, 
     if (!c) return usage(err, problem);
     if (c->words.empty()) return usage(err, "no command given");
     const std::string& command = c->words[0];
+    const auto known = kOptions.find(command);
+    if (known == kOptions.end()) return usage(err, command + ": unknown command");
+    // A mistyped option must not silently leave a default in place (a server on the wrong port).
+    for (const auto& [name, value] : c->options)
+        if (name != "db" && known->second.find(" " + name + " ") == std::string::npos)
+            return usage(err, "--" + name + ": not an option of " + command);
     if (command == "serve") return runServe(c->options, out, err);
-    if (command != "news" && command != "release" && command != "records" && command != "outbox")
-        return usage(err, command + ": unknown command");
     try {
         const std::unique_ptr<ServerStore> opened = openStore(option(*c, "db", "lumidex-server.db"));
         ServerStore& store = *opened;

@@ -1,5 +1,7 @@
 #include "server/QueryText.h"
 
+#include <charconv>
+
 namespace {
 
 int hexValue(char c) {
@@ -52,6 +54,19 @@ std::optional<QueryText> QueryText::parse(std::string_view target) {
         query.params.emplace_back(std::move(*name), std::move(*value));
     }
     return query;
+}
+
+std::optional<int64_t> QueryText::number(std::string_view name) const {
+    const std::string* value = find(name);
+    if (!value) return std::nullopt;
+    const std::string_view text = *value;
+    const bool negative = text.starts_with('-');
+    const std::string_view digits = negative ? text.substr(1) : text;
+    if (digits.empty() || digits.size() > 10 || digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    int64_t n = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    return negative ? -n : n;
 }
 
 const std::string* QueryText::find(std::string_view name) const {

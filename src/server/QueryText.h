@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,4 +17,7 @@ struct QueryText {
 
     // The first value of the name.
     const std::string* find(std::string_view name) const;
+    // The first value of the name as a decimal number of at most ten digits, with an optional
+    // "-"; nothing when it is missing or not such a number.
+    std::optional<int64_t> number(std::string_view name) const;
 };

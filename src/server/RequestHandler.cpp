@@ -1,6 +1,5 @@
 #include "server/RequestHandler.h"
 
-#include <charconv>
 #include <climits>
 #include <stdexcept>
 
@@ -35,18 +34,11 @@ ServerAnswer error(int status, std::string_view czechUtf8) {
 }
 
 int64_t number(const QueryText& q, std::string_view name, int64_t min, int64_t max) {
-    const std::string* value = q.find(name);
-    if (!value) throw BadRequest(std::string(name) + " missing");
-    const std::string_view text = *value;
-    const bool negative = text.starts_with('-');
-    const std::string_view digits = negative ? text.substr(1) : text;
-    int64_t n = 0;
-    if (digits.empty() || digits.size() > 10 || digits.find_first_not_of("0123456789") != std::string_view::npos)
-        throw BadRequest(std::string(name) + " not a number");
-    std::from_chars(digits.data(), digits.data() + digits.size(), n);
-    if (negative) n = -n;
-    if (n < min || n > max) throw BadRequest(std::string(name) + " out of range");
-    return n;
+    if (!q.find(name)) throw BadRequest(std::string(name) + " missing");
+    const std::optional<int64_t> n = q.number(name);
+    if (!n) throw BadRequest(std::string(name) + " not a number");
+    if (*n < min || *n > max) throw BadRequest(std::string(name) + " out of range");
+    return *n;
 }
 
 const std::string& text(const QueryText& q, std::string_view name, size_t maxLength) {
@@ -86,7 +78,7 @@ ServerAnswer RequestHandler::handle(std::string_view target, std::string_view cl
 }
 
 ServerAnswer RequestHandler::route(const QueryText& q, std::string_view clientAddress) {
-    if (q.path == kProxyTestPath) return {200, "[ProxyTest:1:]"};
+    if (q.path == kProxyTestPath) return {200, TNWebData::item("ProxyTest", 1)};
     if (!q.path.starts_with(app::kAppBasePath)) return error(404, "Neznámá adresa.");
     const std::string_view script = std::string_view(q.path).substr(app::kAppBasePath.size());
     if (script == "login.php") return logIn(q);

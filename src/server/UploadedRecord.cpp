@@ -1,6 +1,5 @@
 #include "server/UploadedRecord.h"
 
-#include <charconv>
 #include <type_traits>
 
 #include "catalogue/RecordFields.h"
@@ -16,16 +15,6 @@ constexpr int32_t kLine = 255;
 constexpr int kMaxNames = 50;
 // The year of the date a new record's fields start with.
 constexpr int64_t kUnsetYear = 1980;
-
-std::optional<int64_t> decimal(std::string_view text) {
-    const bool negative = text.starts_with('-');
-    const std::string_view digits = negative ? text.substr(1) : text;
-    if (digits.empty() || digits.size() > 10 || digits.find_first_not_of("0123456789") != std::string_view::npos)
-        return std::nullopt;
-    int64_t value = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return negative ? -value : value;
-}
 
 class Reader {
 public:
@@ -50,9 +39,8 @@ public:
     }
 
     std::optional<int64_t> numberOf(std::string_view name, int64_t min, int64_t max) {
-        const std::string* value = query_.find(name);
-        if (!value) return std::nullopt;
-        const auto n = decimal(*value);
+        if (!query_.find(name)) return std::nullopt;
+        const auto n = query_.number(name);
         if (!n || *n < min || *n > max) {
             problem_ = std::string(name) + ": not a number in " + std::to_string(min) + ".." + std::to_string(max);
             return std::nullopt;
