@@ -11,6 +11,9 @@ set(LUMIDEX_APP_ID org.example.lumidex.Lumidex)
 set(packaging ${CMAKE_CURRENT_LIST_DIR})
 set(generated ${CMAKE_BINARY_DIR}/packaging)
 
+# Everything installed belongs to the package "lumidex" unless it names the server's.
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME lumidex)
+
 set(programs lumidex-cli)
 if(TARGET lumidex)
   list(PREPEND programs lumidex)
@@ -49,9 +52,41 @@ if(TARGET lumidex)
 endif()
 install(FILES ${packaging}/copyright ${generated}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lumidex)
 
-# The Debian package.
+# The server's own package: a maker's machine needs no window system. Its program finds the
+# character order beside itself, as the program does; it runs as a service of its own user.
+set(LUMIDEX_SERVER_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/lumidex-server)
+install(TARGETS lumidex-server RUNTIME DESTINATION ${LUMIDEX_SERVER_INSTALL_DIR} COMPONENT server)
+install(FILES ${LUMIDEX_DATA_DIR}/znaky.dat DESTINATION ${LUMIDEX_SERVER_INSTALL_DIR} COMPONENT server)
+file(MAKE_DIRECTORY ${generated}/server-bin)
+file(CREATE_LINK ../${CMAKE_INSTALL_LIBDIR}/lumidex-server/lumidex-server ${generated}/server-bin/lumidex-server SYMBOLIC)
+install(FILES ${generated}/server-bin/lumidex-server DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT server)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${packaging}/lumidex-server.1)
+execute_process(COMMAND gzip -9 -n -c ${packaging}/lumidex-server.1 OUTPUT_FILE ${generated}/lumidex-server.1.gz
+                COMMAND_ERROR_IS_FATAL ANY)
+install(FILES ${generated}/lumidex-server.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT server)
+install(FILES ${packaging}/server/lumidex-server.service DESTINATION /lib/systemd/system COMPONENT server)
+install(FILES ${packaging}/server/lumidex-server.sysusers DESTINATION lib/sysusers.d
+        RENAME lumidex-server.conf COMPONENT server)
+install(FILES ${packaging}/server/lumidex-server.default DESTINATION /etc/default RENAME lumidex-server
+        COMPONENT server)
+install(FILES ${packaging}/copyright ${generated}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lumidex-server
+        COMPONENT server)
+
+# The Debian packages.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lumidex)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL lumidex server)
+set(CPACK_DEBIAN_LUMIDEX_PACKAGE_NAME lumidex)
+set(CPACK_DEBIAN_SERVER_PACKAGE_NAME lumidex-server)
+set(CPACK_COMPONENT_SERVER_DESCRIPTION "online services of the Lumidex program, for a self-hosted server
+lumidex-server answers the Lumidex program's log-in, news, signed automatic updates, record
+auto-fill, record upload and recommendations, from a SQLite file or a PostgreSQL database.
+The package runs it as the service lumidex-server of its own system user; its settings are
+in /etc/default/lumidex-server.")
+set(CPACK_DEBIAN_SERVER_PACKAGE_SECTION net)
+set(CPACK_DEBIAN_SERVER_PACKAGE_CONTROL_EXTRA "${packaging}/server/postinst;${packaging}/server/conffiles")
+set(CPACK_DEBIAN_SERVER_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_VENDOR "Halvorn Group")
 set(CPACK_PACKAGE_CONTACT "Lumidex <lumidex@lumidex.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "catalogue of a private collection of music, films and books")
@@ -64,7 +99,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What no library link tells: the window system's plug-ins and Qt's Czech texts.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
+set(CPACK_DEBIAN_LUMIDEX_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
 # Directories the package shares with the system belong to root and are not changed.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                                 WORLD_READ WORLD_EXECUTE)

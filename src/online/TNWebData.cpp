@@ -83,3 +83,16 @@ int32_t TNWebData::find(std::string_view name, int32_t start) const {
         if (items_[static_cast<size_t>(i)].name.view() == name) return i;
     return -1;
 }
+
+std::string TNWebData::item(std::string_view name, std::string_view value) {
+    std::string out = "[";
+    out.reserve(name.size() + value.size() + 4);
+    out += name;
+    out += ':';
+    for (const char c : value) {
+        if (c == '\\' || c == ']') out += '\\';
+        out += c;
+    }
+    out += ":]";
+    return out;
+}

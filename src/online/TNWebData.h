@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,11 @@ public:
 
     int32_t count() const { return static_cast<int32_t>(items_.size()); }
     const TNWebDataItem& operator[](int32_t index) const { return items_[static_cast<size_t>(index)]; }
+
+    // One item as parse() reads it back: a backslash and a "]" in the value are escaped, so a
+    // value may hold ":]". The name must hold no ':'.
+    static std::string item(std::string_view name, std::string_view value);
+    static std::string item(std::string_view name, int64_t number) { return item(name, std::to_string(number)); }
 
 private:
     std::vector<TNWebDataItem> items_;

@@ -109,6 +109,22 @@ std::optional<UpdateManifest> UpdateManifest::read(std::string_view text) {
     return manifest;
 }
 
+std::string UpdateManifest::text() const {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out = std::string(kMagic) + "\nversion\t" + std::to_string(version) + "\n";
+    for (const UpdateFile& file : files) {
+        const size_t slash = file.path.rfind('/');
+        out += "file\t";
+        out += slash == std::string::npos ? std::string("?") : file.path.substr(0, slash);
+        out += '\t';
+        out += slash == std::string::npos ? file.path : file.path.substr(slash + 1);
+        out += '\t' + std::to_string(file.size) + '\t';
+        for (const uint8_t b : file.sha256) (out += kHex[b >> 4]) += kHex[b & 15];
+        out += '\n';
+    }
+    return out;
+}
+
 bool signatureValid(std::span<const uint8_t> publicKey, std::string_view message, std::span<const uint8_t> signature) {
     if (publicKey.size() != 32 || signature.size() != 64) return false;
     const std::unique_ptr<EVP_PKEY, KeyDeleter> key(

@@ -35,6 +35,9 @@ struct UpdateManifest {
 
     // Nothing when anything in it is wrong: one bad entry refuses the whole update.
     static std::optional<UpdateManifest> read(std::string_view text);
+    // The text read() reads back into this manifest: a file's folder is its path up to the
+    // last "/", "?" for the program's folder itself.
+    std::string text() const;
 
     // The version the server announced, and newer than the running one: never a downgrade.
     bool fits(int32_t announced, int32_t running) const { return version == announced && version > running; }

@@ -59,6 +59,24 @@ TEST(UpdateManifest, ReadsFilesWithBackslashFoldersIntoCheckedPaths) {
     EXPECT_FALSE(m->fits(110, 120));  // a downgrade
 }
 
+TEST(UpdateManifest, ItsTextReadsBackAsTheSameManifest) {
+    UpdateManifest m;
+    m.version = 111;
+    m.files.push_back({"lumidex", 5, {}});
+    m.files.push_back({"Sounds/deep/info.wav", 0, {}});
+    m.files[0].sha256.fill(0x1F);
+    const auto read = UpdateManifest::read(m.text());
+    ASSERT_TRUE(read) << m.text();
+    EXPECT_EQ(read->version, 111);
+    ASSERT_EQ(read->files.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(read->files[i].path, m.files[i].path);
+        EXPECT_EQ(read->files[i].size, m.files[i].size);
+        EXPECT_EQ(read->files[i].sha256, m.files[i].sha256);
+    }
+    EXPECT_NE(m.text().find("file\tSounds/deep\tinfo.wav\t0\t"), std::string::npos);
+}
+
 struct BadManifestCase {
     const char* what;
     std::string text;

@@ -45,6 +45,18 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"[A:neuzavreno]", {}}, ParseCase{"[Bez dvojtecky]", {}}, ParseCase{"[A::", {}},
                       ParseCase{"", {}}, ParseCase{"[A:]", {}}));
 
+TEST(WebData, AWrittenItemReadsBackWhateverItsValueHolds) {
+    const std::vector<std::string> values = {"", "plain", "a:]b", "ends with \\", "]]", ":", "x:", "[N:v:]", "\\:]"};
+    std::string body;
+    for (const std::string& value : values) body += TNWebData::item("N", value);
+    body += TNWebData::item("Cislo", int64_t{-7});
+    TNWebData data;
+    data.parse(body);
+    ASSERT_EQ(data.count(), static_cast<int32_t>(values.size()) + 1) << body;
+    for (size_t i = 0; i < values.size(); ++i) EXPECT_EQ(data[static_cast<int32_t>(i)].value.view(), values[i]);
+    EXPECT_EQ(data[data.count() - 1].value.view(), "-7");
+}
+
 TEST(WebData, FindTakesTheFirstMatchFromTheStart) {
     TNWebData data;
     data.parse("[A:1:][B:2:][A:3:]");

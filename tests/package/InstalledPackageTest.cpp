@@ -39,11 +39,16 @@ protected:
                       tmp / "cpack.log"),
                   0)
             << readFileBytes(tmp / "cpack.log");
-        for (const auto& e : fs::directory_iterator(out))
-            if (e.path().extension() == ".deb") package = e.path();
+        for (const auto& e : fs::directory_iterator(out)) {
+            const std::string name = e.path().filename().string();
+            if (name.starts_with("lumidex_")) package = e.path();
+            if (name.starts_with("lumidex-server_")) serverPackage = e.path();
+        }
         ASSERT_FALSE(package.empty()) << readFileBytes(tmp / "cpack.log");
-        ASSERT_EQ(run("dpkg-deb -x '" + package.string() + "' '" + root.string() + "'", tmp / "x.log"), 0)
-            << readFileBytes(tmp / "x.log");
+        ASSERT_FALSE(serverPackage.empty()) << readFileBytes(tmp / "cpack.log");
+        for (const auto& [deb, into] : {std::pair{package, root}, std::pair{serverPackage, serverRoot}})
+            ASSERT_EQ(run("dpkg-deb -x '" + deb.string() + "' '" + into.string() + "'", tmp / "x.log"), 0)
+                << readFileBytes(tmp / "x.log");
     }
 
     void checkDesktopFiles();
@@ -54,8 +59,9 @@ protected:
     }
 
     TempFolder tmp;
-    fs::path package;
+    fs::path package, serverPackage;
     fs::path root = tmp / "root";
+    fs::path serverRoot = tmp / "server-root";
 };
 
 TEST_F(InstalledPackageTest, InstallsIntoAFreshRootAndRunsFromThere) {
@@ -64,12 +70,14 @@ TEST_F(InstalledPackageTest, InstallsIntoAFreshRootAndRunsFromThere) {
                                       "usr/lib/lumidex/neni.bmp", "usr/share/man/man1/lumidex-cli.1.gz",
                                       "usr/share/doc/lumidex/copyright"};
     if (LUMIDEX_WITH_GUI)
-        files.insert(files.end(), {"usr/lib/lumidex/lumidex", "usr/bin/lumidex",
-                                   "usr/share/applications/org.example.lumidex.Lumidex.desktop",
-                                   "usr/share/metainfo/org.example.lumidex.Lumidex.metainfo.xml",
-                                   "usr/share/icons/hicolor/scalable/apps/org.example.lumidex.Lumidex.svg",
-                                   "usr/share/icons/hicolor/48x48/apps/org.example.lumidex.Lumidex.png",
-                                   "usr/share/icons/hicolor/256x256/apps/org.example.lumidex.Lumidex.png"});
+        files.insert(
+            files.end(),
+            {"usr/lib/lumidex/lumidex", "usr/bin/lumidex", "usr/share/applications/org.example.lumidex.Lumidex.desktop",
+             "usr/share/metainfo/org.example.lumidex.Lumidex.metainfo.xml", "usr/share/doc/lumidex/prirucka/index.html",
+             "usr/share/doc/lumidex/prirucka/obrazky/hlavni-okno.png",
+             "usr/share/icons/hicolor/scalable/apps/org.example.lumidex.Lumidex.svg",
+             "usr/share/icons/hicolor/48x48/apps/org.example.lumidex.Lumidex.png",
+             "usr/share/icons/hicolor/256x256/apps/org.example.lumidex.Lumidex.png"});
     for (const std::string& f : files) EXPECT_TRUE(fs::exists(root / f)) << f;
     EXPECT_TRUE(fs::is_symlink(root / "usr/bin/lumidex-cli"));
     EXPECT_TRUE(isInstalledCopy(folder)) << "the program folder must tell that it belongs to the system";
@@ -97,6 +105,41 @@ TEST_F(InstalledPackageTest, InstallsIntoAFreshRootAndRunsFromThere) {
               std::string::npos);
 
     if (LUMIDEX_WITH_GUI) checkDesktopFiles();
+}
+
+// The server's package stands alone: its program runs from a root without the desktop
+// program, and the package brings the service, its user and its settings.
+TEST_F(InstalledPackageTest, TheServersPackageRunsAServiceOfItsOwnUser) {
+    for (const char* f : {"usr/lib/lumidex-server/lumidex-server", "usr/lib/lumidex-server/znaky.dat",
+                          "usr/share/man/man1/lumidex-server.1.gz", "lib/systemd/system/lumidex-server.service",
+                          "usr/lib/sysusers.d/lumidex-server.conf", "etc/default/lumidex-server",
+                          "usr/share/doc/lumidex-server/copyright"})
+        EXPECT_TRUE(fs::exists(serverRoot / f)) << f;
+    EXPECT_FALSE(fs::exists(root / "usr/bin/lumidex-server"));
+    EXPECT_NE(tool("'" + (serverRoot / "usr/bin/lumidex-server").string() + "' --version")
+                  .find("exit 0\nlumidex-server 1.09"),
+              std::string::npos);
+
+    const std::string contents = tool("dpkg-deb -c '" + serverPackage.string() + "'");
+    for (const char* listed :
+         {"./lib/systemd/system/lumidex-server.service", "./usr/lib/sysusers.d/lumidex-server.conf"})
+        EXPECT_NE(contents.find(listed), std::string::npos) << contents;
+    const std::string depends = tool("dpkg-deb --field '" + serverPackage.string() + "' Depends");
+    for (const char* dependency : {"libsqlite3-0", "libpq5", "libcurl4"})
+        EXPECT_NE(depends.find(dependency), std::string::npos) << depends;
+    EXPECT_EQ(depends.find("libqt6"), std::string::npos) << depends;
+    EXPECT_NE(tool("dpkg-deb --info '" + serverPackage.string() + "' conffiles").find("/etc/default/lumidex-server"),
+              std::string::npos);
+    EXPECT_NE(tool("dpkg-deb --info '" + serverPackage.string() + "' postinst").find("systemd-sysusers"),
+              std::string::npos);
+
+    if (!onPath("systemd-analyze")) {
+        std::cout << "systemd-analyze is not installed; the service unit is not verified\n";
+        return;
+    }
+    const std::string verified = tool("systemd-analyze verify --man=no --root='" + serverRoot.string() +
+                                      "' /lib/systemd/system/lumidex-server.service");
+    EXPECT_EQ(verified, "exit 0\n");
 }
 
 // The desktop entry and the AppStream metadata as installed pass their validators.
