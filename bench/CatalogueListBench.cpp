@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "CatalogueGenerator.h"
-#include "core/Clock.h"
 #include "core/ByteStream.h"
+#include "core/Clock.h"
 #include "core/TNSetup.h"
 #include "document/CatalogueFile.h"
 #include "mainwindow/CatalogueTabs.h"

@@ -11,25 +11,27 @@
 namespace {
 
 constexpr std::array<std::string_view, 24> kTitleWords = {
-    "Návrat", "noci", "Poslední", "léto",   "Tajemství", "řeky",  "Cesta",  "domů",
-    "Stíny",  "města", "Zimní",   "příběh", "Ztracený",  "ráj",   "Hvězdy", "nad údolím",
-    "Dům",    "u lesa", "Velká",  "loupež", "Kouzelný",  "zámek", "Modrá",  "hodina"};
-constexpr std::array<std::string_view, 16> kFirstNames = {
-    "Jan",  "Petr", "Eva",   "Marie", "Tomáš", "Lucie", "Karel", "Jana",
-    "Jiří", "Anna", "Pavel", "Tereza", "Martin", "Klára", "Ondřej", "Věra"};
+    "Návrat", "noci",   "Poslední", "léto",   "Tajemství", "řeky",  "Cesta",  "domů",
+    "Stíny",  "města",  "Zimní",    "příběh", "Ztracený",  "ráj",   "Hvězdy", "nad údolím",
+    "Dům",    "u lesa", "Velká",    "loupež", "Kouzelný",  "zámek", "Modrá",  "hodina"};
+constexpr std::array<std::string_view, 16> kFirstNames = {"Jan",    "Petr",  "Eva",    "Marie", "Tomáš", "Lucie",
+                                                          "Karel",  "Jana",  "Jiří",   "Anna",  "Pavel", "Tereza",
+                                                          "Martin", "Klára", "Ondřej", "Věra"};
 constexpr std::array<std::string_view, 16> kSurnames = {
-    "Novák", "Svoboda", "Dvořák", "Černý", "Procházka", "Kučera", "Veselý", "Horák",
-    "Němec", "Marek",   "Pokorný", "Král", "Růžička",   "Beneš",  "Fiala",  "Sedláček"};
-constexpr std::array<std::string_view, 6> kCountries = {"Česko", "Slovensko", "Francie", "USA", "Velká Británie",
-                                                        "Itálie"};
-constexpr std::string_view kNoteWords[] = {"koupeno", "v", "antikvariátu", "dárek", "od", "babičky", "pěkný",
-                                           "obal",    "titulky", "české", "viděno", "dvakrát", "doporučit",
-                                           "Pavlovi", "sběratelská", "edice", "s", "bonusy"};
+    "Novák", "Svoboda", "Dvořák",  "Černý", "Procházka", "Kučera", "Veselý", "Horák",
+    "Němec", "Marek",   "Pokorný", "Král",  "Růžička",   "Beneš",  "Fiala",  "Sedláček"};
+constexpr std::array<std::string_view, 6> kCountries = {"Česko", "Slovensko",      "Francie",
+                                                        "USA",   "Velká Británie", "Itálie"};
+constexpr std::string_view kNoteWords[] = {"koupeno",   "v",       "antikvariátu", "dárek", "od",     "babičky",
+                                           "pěkný",     "obal",    "titulky",      "české", "viděno", "dvakrát",
+                                           "doporučit", "Pavlovi", "sběratelská",  "edice", "s",      "bonusy"};
 
 class Dice {
 public:
     explicit Dice(uint32_t seed) : engine_(seed) {}
-    uint32_t between(uint32_t low, uint32_t high) { return std::uniform_int_distribution<uint32_t>(low, high)(engine_); }
+    uint32_t between(uint32_t low, uint32_t high) {
+        return std::uniform_int_distribution<uint32_t>(low, high)(engine_);
+    }
     template <class Words>
     std::string_view pick(const Words& words) {
         return words[between(0, static_cast<uint32_t>(std::size(words) - 1))];
@@ -86,7 +88,8 @@ void generateVideoCollection(CatalogueDocument& doc, int32_t records, uint32_t s
         item.Poznamka = note(dice);
         if (genres.count() > 0) {
             item.setCategoryCount(static_cast<int32_t>(dice.between(1, 2)));
-            for (int32_t& id : item.Kategorie) id = genres.idAt(static_cast<int32_t>(dice.between(0, genres.count() - 1)));
+            for (int32_t& id : item.Kategorie)
+                id = genres.idAt(static_cast<int32_t>(dice.between(0, genres.count() - 1)));
         }
         TNMediaVideo& film = *item.video();
         film.Delka = static_cast<int32_t>(dice.between(75, 180));

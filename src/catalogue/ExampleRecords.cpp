@@ -19,9 +19,9 @@ void TNMediaList::addExampleRecords() {
         album->Interpret = cz("Kvarteto Modrý břeh");
         album->DatumVydani.year = 2019;
         album->Poznamka = cz("Koupeno na koncertě v Olomouci.");
-        album->Popis = cz(
-            "1. Ranní mlha\r\n2. Po proudu\r\n3. Vinice nad řekou\r\n4. Listopad\r\n"
-            "5. Cesta domů\r\n6. Poslední světlo");
+        album->Popis =
+            cz("1. Ranní mlha\r\n2. Po proudu\r\n3. Vinice nad řekou\r\n4. Listopad\r\n"
+               "5. Cesta domů\r\n6. Poslední světlo");
         album->Jazyk = cz("čeština");
         album->ZemePuvodu = cz("Česká republika");
         album->Homepage = "https://www.example.org/modry-breh";
@@ -36,12 +36,12 @@ void TNMediaList::addExampleRecords() {
         film->DatumVydani.month = 6;
         film->DatumVydani.year = 2021;
         film->Poznamka = cz("Dárek k narozeninám.");
-        film->Popis = cz(
-            "Tři kamarádi se po dvaceti letech sejdou na chatě u jezera, kde kdysi strávili "
-            "nejkrásnější prázdniny svého dětství.\r\n\r\n"
-            "Z původně klidného víkendu se vyklube léto plné vzpomínek, nedořečených slov "
-            "a jedné staré sázky, kterou je třeba konečně vyrovnat.\r\n\r\n"
-            "Laskavá komedie o přátelství, které vydrží i dlouhé odloučení.");
+        film->Popis =
+            cz("Tři kamarádi se po dvaceti letech sejdou na chatě u jezera, kde kdysi strávili "
+               "nejkrásnější prázdniny svého dětství.\r\n\r\n"
+               "Z původně klidného víkendu se vyklube léto plné vzpomínek, nedořečených slov "
+               "a jedné staré sázky, kterou je třeba konečně vyrovnat.\r\n\r\n"
+               "Laskavá komedie o přátelství, které vydrží i dlouhé odloučení.");
         film->Jazyk = cz("čeština");
         film->Original = 1;
     }
@@ -50,9 +50,9 @@ void TNMediaList::addExampleRecords() {
         book->PuvodniNazev = cz("Dům na konci aleje");
         book->Interpret = cz("Petr Novotný");
         book->DatumVydani.year = 2016;
-        book->Popis = cz(
-            "Román o jedné rodině a domě, který ji provází třemi generacemi – od válečných "
-            "let až po současnost.");
+        book->Popis =
+            cz("Román o jedné rodině a domě, který ji provází třemi generacemi – od válečných "
+               "let až po současnost.");
         book->Jazyk = cz("čeština");
         book->ZemePuvodu = cz("Česká republika");
         book->EAN = "978802000001";

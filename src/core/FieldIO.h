@@ -48,7 +48,10 @@ public:
 
     void date4(TNDatumCas& d);
     void time3(TNDatumCas& d);
-    void stamp7(TNDatumCas& d) { date4(d); time3(d); }
+    void stamp7(TNDatumCas& d) {
+        date4(d);
+        time3(d);
+    }
 
     // A count of items about to be read: it must not exceed the capacity and the rest of
     // the input must be able to hold that many items of at least minItemBytes each.
@@ -88,7 +91,10 @@ public:
 
     void date4(const TNDatumCas& d);
     void time3(const TNDatumCas& d);
-    void stamp7(const TNDatumCas& d) { date4(d); time3(d); }
+    void stamp7(const TNDatumCas& d) {
+        date4(d);
+        time3(d);
+    }
 
 private:
     OutputStream& out_;

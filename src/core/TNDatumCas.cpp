@@ -37,7 +37,7 @@ void TNDatumCas::setTime(const LocalTime& t) {
 }
 
 int TNDatumCas::compare(const TNDatumCas& a, const TNDatumCas& b) {
-    const uint16_t TNDatumCas::*levels[] = {&TNDatumCas::year, &TNDatumCas::month, &TNDatumCas::day,
+    const uint16_t TNDatumCas::*levels[] = {&TNDatumCas::year, &TNDatumCas::month,  &TNDatumCas::day,
                                             &TNDatumCas::hour, &TNDatumCas::minute, &TNDatumCas::second};
     for (int k = 0; k < 6; ++k) {
         const uint16_t x = a.*levels[k], y = b.*levels[k];

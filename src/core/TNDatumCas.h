@@ -17,7 +17,10 @@ struct TNDatumCas {
 
     void setDate(const LocalTime& t);
     void setTime(const LocalTime& t);
-    void setDateTime(const LocalTime& t) { setDate(t); setTime(t); }
+    void setDateTime(const LocalTime& t) {
+        setDate(t);
+        setTime(t);
+    }
 
     // Level-wise comparison year..second: ±1 year, ±2 month, ±3 day, ±4 hour, ±5 minute, ±6 second.
     // Milliseconds are ignored; callers use the sign.

@@ -18,7 +18,7 @@ public:
     TNString() noexcept = default;
     TNString(std::string_view bytes) { construct(bytes); }  // NOLINT: bytes convert freely
     TNString(const char* text) { construct(text ? std::string_view(text) : std::string_view()); }  // NOLINT
-    TNString(const std::string& bytes) { construct(bytes); }  // NOLINT
+    TNString(const std::string& bytes) { construct(bytes); }                                       // NOLINT
     TNString(const TNString& other) { construct(other.view()); }
     TNString(TNString&& other) noexcept : block_(std::exchange(other.block_, 0)) {}
     TNString& operator=(const TNString& other);

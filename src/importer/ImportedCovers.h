@@ -37,8 +37,8 @@ public:
     ImportedCovers(const ImportedCovers&) = delete;
     ImportedCovers& operator=(const ImportedCovers&) = delete;
 
-    // A picture (JPEG, or PNG, GIF, WebP or BMP made a JPEG) into the cover as "img<number>.jpg". When it cannot be, the reason
-    // (Czech, UTF-8, naming the limit that stopped it); the cover is then untouched and no file left.
+    // A picture (JPEG, or PNG, GIF, WebP or BMP made a JPEG) into the cover as "img<number>.jpg". When it cannot be,
+    // the reason (Czech, UTF-8, naming the limit that stopped it); the cover is then untouched and no file left.
     ImportReason put(TNMediaObal& cover, std::string_view picture);
     void keep() { written_.clear(); }
     int32_t count() const { return static_cast<int32_t>(written_.size()); }

@@ -38,10 +38,17 @@ std::optional<TNString> lendReturnCaption(const TNMediaItem* record) {
     if (!record) return cz("Půjčit / Vrátit");
     const char* what = nullptr;
     switch (record->Typ) {
-        case media_enums::kAudio: what = "audio"; break;
-        case media_enums::kVideo: what = "video"; break;
-        case media_enums::kKniha: what = "knihu"; break;
-        default: return std::nullopt;
+        case media_enums::kAudio:
+            what = "audio";
+            break;
+        case media_enums::kVideo:
+            what = "video";
+            break;
+        case media_enums::kKniha:
+            what = "knihu";
+            break;
+        default:
+            return std::nullopt;
     }
     return cz(std::string(record->Pujceno ? "Vrátit " : "Půjčit ") + what);
 }

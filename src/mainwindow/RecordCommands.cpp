@@ -15,10 +15,10 @@ void changed(TNMediaList& list) { list.markChanged(true, true); }
 
 bool hasRoomForRecord(const TNMediaList& list, Platform& platform) {
     if (list.count() < kMaxRecords) return true;
-    const TNString text = concat({cz("Nelze přidat další záznam, databáze je plná!\nMaximální počet záznamů je ").view(),
-                                  std::to_string(kMaxRecords),
-                                  cz(".\n\nPokud Vám kapacita nestačí, kontaktujte, prosíme, naši technickou podporu.")
-                                      .view()});
+    const TNString text =
+        concat({cz("Nelze přidat další záznam, databáze je plná!\nMaximální počet záznamů je ").view(),
+                std::to_string(kMaxRecords),
+                cz(".\n\nPokud Vám kapacita nestačí, kontaktujte, prosíme, naši technickou podporu.").view()});
     platform.messageBox(text, cz("Nelze přidat další záznam"), Platform::Buttons::Ok, Platform::Icon::Information);
     return false;
 }
@@ -69,9 +69,10 @@ int32_t duplicateRecord(TNMediaList& list, int32_t index, Platform& platform) {
     const int32_t copy = list.addRecord(list.record(index).Typ);
     if (copy < 0 || !list.record(copy).copyFrom(list.record(index), false)) {
         if (copy >= 0) list.resize(copy);
-        platform.showError(cz("Došlo k chybě při přidávání nové položky!\nProgram nemá pravděpodobně dostatek paměti "
-                              "pro svou práci.\nUkončete některé programy a opakujte akci. Případně restartujte "
-                              "počítač."));
+        platform.showError(
+            cz("Došlo k chybě při přidávání nové položky!\nProgram nemá pravděpodobně dostatek paměti "
+               "pro svou práci.\nUkončete některé programy a opakujte akci. Případně restartujte "
+               "počítač."));
         return -1;
     }
     changed(list);

@@ -6,7 +6,8 @@
 int32_t TNInformaceList::add(uint32_t type, int32_t value, const TNString& title, const TNString& hint, bool unique,
                              int64_t created) {
     if (unique) {
-        const auto same = std::find_if(items_.begin(), items_.end(), [type](const TNInformace& i) { return i.type == type; });
+        const auto same =
+            std::find_if(items_.begin(), items_.end(), [type](const TNInformace& i) { return i.type == type; });
         if (same != items_.end()) return static_cast<int32_t>(same - items_.begin());
     }
     try {

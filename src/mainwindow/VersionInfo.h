@@ -12,8 +12,8 @@ struct VersionInfo {
     TNString suffix;
 
     int32_t number() const { return major * 100 + minor; }  // 109
-    TNString dotted() const;                                 // "1.09"
-    TNString compact() const;                                // "109"
+    TNString dotted() const;                                // "1.09"
+    TNString compact() const;                               // "109"
     // Name and major; ".09" when the minor is asked for; " suffix" when asked and not empty.
     TNString caption(bool withMinor, bool withSuffix) const;
 };

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "core/FileHelpers.h"
-#include "users/DataLocations.h"
 #include "core/PathText.h"
+#include "users/DataLocations.h"
 
 namespace {
 

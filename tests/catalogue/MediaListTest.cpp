@@ -78,14 +78,14 @@ TEST_P(RemoveMarked, LastKeptRecordsFillTheGaps) {
     EXPECT_EQ(titles(), c.remaining);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RemoveMarked,
-    testing::Values(RemovalCase{"TrailingMarks", {false, true, true}, "R1 "},
-                    RemovalCase{"Alternating", {true, false, true, false}, "R4 R2 "},
-                    RemovalCase{"AllMarked", {true, true, true}, ""}, RemovalCase{"NoneMarked", {false, false}, "R1 R2 "},
-                    RemovalCase{"FirstOnly", {true, false, false, false}, "R4 R2 R3 "},
-                    RemovalCase{"Empty", {}, ""}),
-    [](const testing::TestParamInfo<RemovalCase>& c) { return c.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, RemoveMarked,
+                         testing::Values(RemovalCase{"TrailingMarks", {false, true, true}, "R1 "},
+                                         RemovalCase{"Alternating", {true, false, true, false}, "R4 R2 "},
+                                         RemovalCase{"AllMarked", {true, true, true}, ""},
+                                         RemovalCase{"NoneMarked", {false, false}, "R1 R2 "},
+                                         RemovalCase{"FirstOnly", {true, false, false, false}, "R4 R2 R3 "},
+                                         RemovalCase{"Empty", {}, ""}),
+                         [](const testing::TestParamInfo<RemovalCase>& c) { return c.param.name; });
 
 TEST_F(MediaListTest, MissingIdentifiersAreAssignedInOrder) {
     ASSERT_TRUE(list.resize(3));

@@ -26,7 +26,7 @@ protected:
 // Each picker starts where its own kind and role last chose a file, and remembers the new folder.
 TEST_P(CataloguePicker, RemembersItsOwnFolder) {
     const PickerCase& c = GetParam();
-    const catalogue_file::PickerRequest request{c.kind, c.role, "Otevřít", catalogue_file::catalogueFilter(),
+    const catalogue_file::PickerRequest request{c.kind,        c.role, "Otevřít", catalogue_file::catalogueFilter(),
                                                 "lumidex.dtb", "dtb"};
     setup.setText(c.setting, "/data/old", 51);
     platform.chosenFiles.push_back({"/data/new/filmy.dtb", 1});

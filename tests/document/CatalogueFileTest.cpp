@@ -19,9 +19,7 @@ namespace {
 class CatalogueFileTest : public testing::Test {
 protected:
     CatalogueFileTest()
-        : clock({2026, 12, 15, 10, 20, 30, 0, 0}),
-          doc(clock, order),
-          services(setup, platform, verifier, clock) {
+        : clock({2026, 12, 15, 10, 20, 30, 0, 0}), doc(clock, order), services(setup, platform, verifier, clock) {
         services.userDataFolder = folder.path();
     }
 
@@ -142,9 +140,9 @@ TEST_F(CatalogueFileTest, ForeignAndDamagedFilesLeaveAnEmptyCatalogue) {
     const std::string cut = bytes.substr(0, bytes.size() / 2);
     std::string futureVersion = bytes;
     futureVersion[15] = 3;
-    for (const Case& c : {Case{"foreign.dtb", foreign, " je chybné verze."},
-                          Case{"future.dtb", futureVersion, " je chybné verze."},
-                          Case{"cut.dtb", cut, " se nepodařilo otevřít.\nSoubor je pravděpodobně poškozen."}}) {
+    for (const Case& c :
+         {Case{"foreign.dtb", foreign, " je chybné verze."}, Case{"future.dtb", futureVersion, " je chybné verze."},
+          Case{"cut.dtb", cut, " se nepodařilo otevřít.\nSoubor je pravděpodobně poškozen."}}) {
         writeFileBytes(folder / c.name, c.bytes);
         platform.messages.clear();
         EXPECT_EQ(catalogue_file::open(doc, pathOf(c.name), true, services), catalogue_file::OpenResult::NotLoaded);

@@ -68,8 +68,22 @@ TEST(CatalogueCommands, ClosingSavesOrAsksAsTheStateRequires) {
         {"unnamed, No", true, FileName::None, {N}, false, true, false, {"Neuloženo"}},
         {"unnamed, Cancel", true, FileName::None, {C}, false, false, false, {"Neuloženo"}},
         {"unnamed, Yes, file chosen", true, FileName::None, {Y}, true, true, true, {"Neuloženo"}},
-        {"save fails, stay", true, FileName::Unwritable, {Y, Platform::kOk, N}, false, false, false, {"Uložení databáze", "Soubor nelze uložit", "Ukončit program?"}},
-        {"save fails, end", true, FileName::Unwritable, {Y, Platform::kOk, Y}, false, true, false, {"Uložení databáze", "Soubor nelze uložit", "Ukončit program?"}},
+        {"save fails, stay",
+         true,
+         FileName::Unwritable,
+         {Y, Platform::kOk, N},
+         false,
+         false,
+         false,
+         {"Uložení databáze", "Soubor nelze uložit", "Ukončit program?"}},
+        {"save fails, end",
+         true,
+         FileName::Unwritable,
+         {Y, Platform::kOk, Y},
+         false,
+         true,
+         false,
+         {"Uložení databáze", "Soubor nelze uložit", "Ukončit program?"}},
     };
     for (const CloseCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,7 +110,14 @@ TEST(CatalogueCommands, OfferToSaveGoesOnOnlyWhenNothingIsLost) {
         {"Cancel", true, FileName::Writable, {C}, false, false, false, {"Uložení databáze"}},
         {"Yes", true, FileName::Writable, {Y}, false, true, true, {"Uložení databáze"}},
         // The failed save is told and nothing may replace the catalogue.
-        {"Yes, save fails", true, FileName::Unwritable, {Y}, false, false, false, {"Uložení databáze", "Soubor nelze uložit"}},
+        {"Yes, save fails",
+         true,
+         FileName::Unwritable,
+         {Y},
+         false,
+         false,
+         false,
+         {"Uložení databáze", "Soubor nelze uložit"}},
         // "Uložit" without a file name asks for one; cancelling the picker stops the command.
         {"Yes, unnamed, picker cancelled", true, FileName::None, {Y}, false, false, false, {"Uložení databáze"}},
     };

@@ -65,9 +65,10 @@ TEST_F(RecordCommandsTest, RefusalsAreTold) {
         bool restore;
         const char* message;
     };
-    for (const Case& c : {Case{"delete, nothing marked", 0, {}, false, "Není vybrána žádná položka k označení!"},
-                          Case{"restore from another tab", 0, {1}, true, "Položky lze obnovovat pouze ze záložky Smazané!"},
-                          Case{"restore, nothing marked", 2, {}, true, "Není vybrána žádná položka k obnovení!"}}) {
+    for (const Case& c :
+         {Case{"delete, nothing marked", 0, {}, false, "Není vybrána žádná položka k označení!"},
+          Case{"restore from another tab", 0, {1}, true, "Položky lze obnovovat pouze ze záložky Smazané!"},
+          Case{"restore, nothing marked", 2, {}, true, "Není vybrána žádná položka k obnovení!"}}) {
         SCOPED_TRACE(c.name);
         platform.messages.clear();
         doc.list.currentView = c.tab;

@@ -4,8 +4,8 @@
 #include "core/PathText.h"
 #include "mainwindow/CatalogueCommands.h"
 #include "mainwindow/StartupSteps.h"
-#include "support/TempFolder.h"
 #include "support/ProgramFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -22,7 +22,7 @@ TEST(TNInformace, UniqueMessagesAreQueuedOncePerType) {
         int32_t index;  // expected result
     };
     const Step steps[] = {
-        {TNInformace::News, true, 0},     {TNInformace::News, true, 0},     {TNInformace::Birthday, false, 1},
+        {TNInformace::News, true, 0},      {TNInformace::News, true, 0},     {TNInformace::Birthday, false, 1},
         {TNInformace::Birthday, false, 2}, {TNInformace::Birthday, true, 1}, {TNInformace::NewVersion, true, 3},
         {TNInformace::News, false, 4},
     };
@@ -40,8 +40,8 @@ TEST(TNInformace, NewestIsTheLatestCreatedFirstOfATie) {
         int32_t newest;
     };
     const Case cases[] = {
-        {{}, -1},         {{0, 0}, -1},          {{100}, 0},        {{100, 200, 150}, 1},
-        {{300, 200, 300}, 0}, {{0, 50, 0}, 1},   {{200, 200}, 0},
+        {{}, -1},        {{0, 0}, -1},    {{100}, 0}, {{100, 200, 150}, 1}, {{300, 200, 300}, 0},
+        {{0, 50, 0}, 1}, {{200, 200}, 0},
     };
     for (const Case& c : cases) {
         TNInformaceList list;

@@ -23,7 +23,9 @@ struct InfoBarFixture : ::testing::Test {
     InfoBar bar{global};
     int sounds = 0;
 
-    InfoBarFixture() { bar.setSoundHook([this] { ++sounds; }); }
+    InfoBarFixture() {
+        bar.setSoundHook([this] { ++sounds; });
+    }
 
     QLabel* label() { return bar.findChild<QLabel*>("labelInfo"); }
     QToolButton* closeButton() { return bar.findChild<QToolButton*>("btnInfoZavrit"); }

@@ -26,7 +26,6 @@ inline std::vector<std::string> captions(const FakePlatform& platform) {
     return all;
 }
 
-
 // Records the pages the window opens; a page's behaviour can be played by the test.
 struct FakePages : PageOpener {
     bool UniDialog(const TNString& page, int32_t kind, int32_t index) override {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/Cp1250.h"
+#include "core/PathText.h"
 #include "support/TempFolder.h"
 #include "users/DefaultFilePaths.h"
-#include "core/PathText.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "core/AppIdentity.h"
 #include "core/Cp1250.h"
+#include "core/PathText.h"
 #include "support/CaseName.h"
 #include "support/TempFolder.h"
-#include "core/PathText.h"
 #include "users/RegistryKey.h"
 #include "users/RegistryValues.h"
 

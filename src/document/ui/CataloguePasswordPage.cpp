@@ -91,7 +91,8 @@ void CataloguePasswordPage::clearPassword() {
 void CataloguePasswordPage::setNewPassword() {
     if (!oldPasswordMatches()) return;
     const std::string fresh = typed(editNove_);
-    if (fresh.size() < kMinPasswordLength) return refuse("Délka nového hesla musí být nejméně 3 znaky!", "Chyba", editNove_);
+    if (fresh.size() < kMinPasswordLength)
+        return refuse("Délka nového hesla musí být nejméně 3 znaky!", "Chyba", editNove_);
     if (fresh.find_first_not_of(kPasswordCharacters) != std::string::npos)
         return refuse(
             "Nové heslo obsahuje nepovolené znaky!\nPovolené znaky jsou pouze malá a VELKÁ písmena bez háčků a čárek "

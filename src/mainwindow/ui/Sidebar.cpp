@@ -15,9 +15,10 @@ QPushButton* navButton(QVBoxLayout* layout, const char* caption, QAction* comman
     auto* button = new QPushButton(QString::fromUtf8(caption));
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet("QPushButton { text-align: left; padding: 3px 4px; color: black; }"
-                          "QPushButton:hover { background: #dfe8f5; }"
-                          "QPushButton:disabled { color: #C0C0C0; }");
+    button->setStyleSheet(
+        "QPushButton { text-align: left; padding: 3px 4px; color: black; }"
+        "QPushButton:hover { background: #dfe8f5; }"
+        "QPushButton:disabled { color: #C0C0C0; }");
     QObject::connect(button, &QPushButton::clicked, command, &QAction::trigger);
     layout->addWidget(button);
     return button;
