@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -137,8 +138,15 @@ TEST_F(InstalledPackageTest, TheServersPackageRunsAServiceOfItsOwnUser) {
         std::cout << "systemd-analyze is not installed; the service unit is not verified\n";
         return;
     }
-    const std::string verified = tool("systemd-analyze verify --man=no --root='" + serverRoot.string() +
-                                      "' /lib/systemd/system/lumidex-server.service");
+    // The unit as installed, its program looked for where the package was unpacked.
+    const fs::path unit = tmp / "unit" / "lumidex-server.service";
+    fs::create_directories(unit.parent_path());
+    std::string text = readFileBytes(serverRoot / "lib/systemd/system/lumidex-server.service");
+    const std::string program = "/usr/bin/lumidex-server";
+    ASSERT_NE(text.find(program), std::string::npos);
+    text.replace(text.find(program), program.size(), (serverRoot / "usr/bin/lumidex-server").string());
+    std::ofstream(unit) << text;
+    const std::string verified = tool("systemd-analyze verify --man=no '" + unit.string() + "'");
     EXPECT_EQ(verified, "exit 0\n");
 }
 
