@@ -79,18 +79,23 @@ set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL lumidex server)
 set(CPACK_DEBIAN_LUMIDEX_PACKAGE_NAME lumidex)
 set(CPACK_DEBIAN_SERVER_PACKAGE_NAME lumidex-server)
-set(CPACK_COMPONENT_SERVER_DESCRIPTION "online services of the Lumidex program, for a self-hosted server
-lumidex-server answers the Lumidex program's log-in, news, signed automatic updates, record
-auto-fill, record upload and recommendations, from a SQLite file or a PostgreSQL database.
-The package runs it as the service lumidex-server of its own system user; its settings are
-in /etc/default/lumidex-server.")
+set(CPACK_DEBIAN_SERVER_DESCRIPTION "online services of the Lumidex program, for a self-hosted server
+lumidex-server answers the Lumidex program's log-in, news, signed automatic
+updates, record auto-fill, record upload and recommendations, from a SQLite
+file or a PostgreSQL database. The package runs it as the service
+lumidex-server of its own system user; its settings are in
+/etc/default/lumidex-server.")
+# The user is made by systemd-sysusers, or by adduser where that is missing.
+set(CPACK_DEBIAN_SERVER_PACKAGE_DEPENDS "adduser")
 set(CPACK_DEBIAN_SERVER_PACKAGE_SECTION net)
 set(CPACK_DEBIAN_SERVER_PACKAGE_CONTROL_EXTRA "${packaging}/server/postinst;${packaging}/server/conffiles")
 set(CPACK_DEBIAN_SERVER_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_VENDOR "Halvorn Group")
 set(CPACK_PACKAGE_CONTACT "Lumidex <lumidex@lumidex.example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "catalogue of a private collection of music, films and books")
-set(CPACK_PACKAGE_DESCRIPTION_FILE ${packaging}/description.txt)
+# Each package's description begins with its own synopsis line.
+file(READ ${packaging}/description.txt lumidex_description)
+set(CPACK_DEBIAN_LUMIDEX_DESCRIPTION "catalogue of a private collection of music, films and books\n${lumidex_description}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${packaging}/description.txt)
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.lumidex.example.org/produkty/software/lumidex")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
