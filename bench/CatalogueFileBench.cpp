@@ -165,7 +165,7 @@ void BM_SearchRecords(benchmark::State& state) {
     const FoldedSearch search(std::string_view("ztracen"));
     for (auto _ : state) {
         int found = 0;
-        for (int32_t i = 0; i < s.doc->list.count(); ++i) found += s.doc->list.record(i).containsText(search, 0);
+        for (int32_t i = 0; i < s.doc->list.count(); ++i) found += s.doc->list.view(i).containsText(search, 0);
         benchmark::DoNotOptimize(found);
     }
 }

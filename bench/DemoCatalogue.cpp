@@ -189,7 +189,7 @@ bool giveCovers(TNMediaItem& item, int count, int n, int64_t& fileNumber, const 
 int32_t indexOfTitle(const TNMediaList& list, std::string_view title) {
     const TNString name = cz(title);
     for (int32_t i = 0; i < list.count(); ++i)
-        if (list.record(i).Nazev == name) return i;
+        if (list.view(i).Nazev() == name) return i;
     return -1;
 }
 

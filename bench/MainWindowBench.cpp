@@ -4,10 +4,12 @@
 #include <QScrollBar>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "CatalogueGenerator.h"
+#include "VideoCollection.h"
 #include "core/PathText.h"
 #include "core/SafeFile.h"
 #include "mainwindow/StartupSteps.h"
@@ -22,10 +24,14 @@ namespace {
 
 constexpr int32_t kRecords = 100000;
 
+// What the start-up opens: a catalogue with no records (what the window costs by itself), the
+// generator's mixed catalogue (every kind, covers) or a collection of films as people keep them.
+enum class Shown : int64_t { Empty = 0, Mixed = 1, Films = 2 };
+
 // A program folder, data home and config home in a temporary folder, and a generated
-// catalogue of 100 000 records in the file the start-up opens for the default account.
+// catalogue of 100 000 records (or none) in the file the start-up opens for the default account.
 struct StartupEnvironment {
-    StartupEnvironment() {
+    explicit StartupEnvironment(Shown shown) {
         fs::create_directories(folder / "program");
         fs::copy_file(fs::path(LUMIDEX_DATA) / "znaky.dat", folder / "program" / "znaky.dat");
         locations.programFolder = folder / "program";
@@ -40,7 +46,8 @@ struct StartupEnvironment {
         ProgramObjects objects(clock, platform, locations);
         startup::loadAccount(objects);
         catalogueFile = toPath(objects.setup.getText("SouborMediaList"));
-        generateCatalogue(objects.document, kRecords);
+        if (shown == Shown::Films) generateVideoCollection(objects.document, kRecords);
+        if (shown == Shown::Mixed) generateCatalogue(objects.document, kRecords);
         if (!saveSafely(catalogueFile,
                         [&objects](FieldWriter& w) { return catalogue_file::write(objects.document, w); }))
             catalogueFile.clear();
@@ -53,9 +60,11 @@ struct StartupEnvironment {
     fs::path catalogueFile;
 };
 
-StartupEnvironment& environment() {
-    static StartupEnvironment env;
-    return env;
+StartupEnvironment& environment(int64_t shown) {
+    static std::map<int64_t, std::unique_ptr<StartupEnvironment>> made;
+    std::unique_ptr<StartupEnvironment>& env = made[shown];
+    if (!env) env = std::make_unique<StartupEnvironment>(static_cast<Shown>(shown));
+    return *env;
 }
 
 // The window built over the objects, shown and painted for the first time.
@@ -86,7 +95,7 @@ void reportMessages(benchmark::State& state, FakePlatform& platform) {
 // Program start as the user sees it: the window built over the account's catalogue, shown
 // and painted for the first time.
 void BM_StartMainWindow(benchmark::State& state) {
-    StartupEnvironment& env = environment();
+    StartupEnvironment& env = environment(state.range(0));
     if (!ready(state, env)) return;
     int rows = 0;
     for (auto _ : state) {
@@ -107,7 +116,7 @@ void BM_StartMainWindow(benchmark::State& state) {
 
 // The catalogue opened by the start-up steps alone, without a window.
 void BM_OpenCatalogueAtStartup(benchmark::State& state) {
-    StartupEnvironment& env = environment();
+    StartupEnvironment& env = environment(state.range(0));
     if (!ready(state, env)) return;
     for (auto _ : state) {
         state.PauseTiming();
@@ -125,15 +134,16 @@ void BM_OpenCatalogueAtStartup(benchmark::State& state) {
 
 // The same file's bytes read raw, the floor any opening stands on.
 void BM_ReadCatalogueBytes(benchmark::State& state) {
-    StartupEnvironment& env = environment();
+    StartupEnvironment& env = environment(state.range(0));
     if (!ready(state, env)) return;
     const auto size = static_cast<size_t>(fs::file_size(env.catalogueFile));
-    std::vector<char> bytes(size);
     for (auto _ : state) {
+        // Into fresh memory, as opening has to find memory it did not have.
+        const std::unique_ptr<char[]> bytes(new char[size]);
         std::ifstream in(env.catalogueFile, std::ios::binary);
-        in.read(bytes.data(), static_cast<std::streamsize>(size));
+        in.read(bytes.get(), static_cast<std::streamsize>(size));
         if (static_cast<size_t>(in.gcount()) != size) state.SkipWithError("the file could not be read");
-        benchmark::DoNotOptimize(bytes.data());
+        benchmark::DoNotOptimize(bytes.get());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(size));
     state.counters["MB"] = static_cast<double>(size) / 1e6;
@@ -142,11 +152,11 @@ void BM_ReadCatalogueBytes(benchmark::State& state) {
 // Scrolling the started window's list by one page and painting the rows that came in, in
 // a window of the given width and height.
 void BM_ScrollListPage(benchmark::State& state) {
-    StartupEnvironment& env = environment();
+    StartupEnvironment& env = environment(state.range(0));
     if (!ready(state, env)) return;
     const auto objects = makeObjects(env);
     const auto window = startWindow(*objects);
-    window->resize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    window->resize(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
     QApplication::processEvents();
     CatalogueListView& list = window->listPanel().list();
     QScrollBar& bar = *list.verticalScrollBar();
@@ -162,10 +172,17 @@ void BM_ScrollListPage(benchmark::State& state) {
 // A window start is heavy: a few runs tell enough.
 void heavy(benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond)->UseRealTime(); }
 
-BENCHMARK(BM_StartMainWindow)->Apply(heavy)->Iterations(3);
-BENCHMARK(BM_OpenCatalogueAtStartup)->Apply(heavy)->Iterations(3);
-BENCHMARK(BM_ReadCatalogueBytes)->Apply(heavy)->Iterations(10);
+// Each over the empty, the mixed and the films catalogue: the first rows of a catalogue should
+// come about as fast as an empty window and a raw read of its file.
+void catalogues(benchmark::internal::Benchmark* b) {
+    b->ArgName("shown")->Arg(static_cast<int64_t>(Shown::Empty))->Arg(static_cast<int64_t>(Shown::Mixed));
+    b->Arg(static_cast<int64_t>(Shown::Films));
+}
+
+BENCHMARK(BM_StartMainWindow)->Apply(heavy)->Apply(catalogues)->Iterations(3);
+BENCHMARK(BM_OpenCatalogueAtStartup)->Apply(heavy)->Apply(catalogues)->Iterations(3);
+BENCHMARK(BM_ReadCatalogueBytes)->Apply(heavy)->Apply(catalogues)->Iterations(10);
 // The first start's window size, then one near a maximised window on a common screen.
-BENCHMARK(BM_ScrollListPage)->Apply(heavy)->Iterations(200)->Args({790, 560})->Args({1600, 1000});
+BENCHMARK(BM_ScrollListPage)->Apply(heavy)->Iterations(200)->Args({1, 790, 560})->Args({1, 1600, 1000});
 
 }  // namespace

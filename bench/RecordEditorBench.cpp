@@ -39,7 +39,7 @@ struct EditorEnvironment {
         QTimer::singleShot(0, &window, [step = std::move(step)] {
             if (auto* dialog = qobject_cast<TfrmUnidlg*>(QApplication::activeModalWidget())) step(*dialog);
         });
-        host->UniDialog("ZaznamAudioVideoKniha", objects->document.list.record(index).Typ, index);
+        host->UniDialog("ZaznamAudioVideoKniha", objects->document.list.view(index).Typ(), index);
     }
 
     TempFolder folder;

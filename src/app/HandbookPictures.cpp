@@ -44,9 +44,9 @@ void pictureOfPage(TfrmMain& window, const char* page, int32_t kind, int32_t ind
 int32_t recordToShow(const TNMediaList& list, int32_t kind, bool lent) {
     int32_t any = -1;
     for (int32_t i = 0; i < list.count(); ++i) {
-        const TNMediaItem& r = list.record(i);
-        if (r.Typ != kind || r.Smazano || r.Pujceno != lent) continue;
-        if (r.Obaly.count() > 0) return i;
+        const RecordView r = list.view(i);
+        if (r.Typ() != kind || r.Smazano() || r.Pujceno() != lent) continue;
+        if (r.coverCount() > 0) return i;
         if (any < 0) any = i;
     }
     return any;

@@ -1,6 +1,7 @@
 #include "catalogue/CatalogueCoverFiles.h"
 
 #include <optional>
+#include <algorithm>
 #include <set>
 #include <string>
 #include <system_error>
@@ -10,10 +11,9 @@
 
 namespace {
 
-bool namesFile(const TNMediaItem& record, const TNString& soubor) {
-    for (int32_t i = 0; i < record.Obaly.count(); ++i)
-        if (record.Obaly[i].Soubor == soubor) return true;
-    return false;
+bool namesFile(const RecordView& record, const TNString& soubor) {
+    const std::vector<TNString> files = record.coverFiles();
+    return std::ranges::find(files, soubor) != files.end();
 }
 
 bool sameFolder(const std::filesystem::path& a, const std::filesystem::path& b) {
@@ -29,7 +29,7 @@ bool coverFileInUse(const TNMediaList& catalogue, const TNString& soubor) {
 
 bool coverFileNamedByARecord(const TNMediaList& catalogue, const TNString& soubor) {
     for (int32_t r = 0; r < catalogue.count(); ++r)
-        if (namesFile(catalogue.record(r), soubor)) return true;
+        if (namesFile(catalogue.view(r), soubor)) return true;
     return false;
 }
 
@@ -37,14 +37,12 @@ bool copyCoverFiles(const TNMediaList& catalogue, const std::filesystem::path& f
                     ExistingCoverFile existing) {
     if (sameFolder(from, to)) return true;
     bool allCopied = true;
-    std::set<std::string_view> done;  // duplicated records share files
+    std::set<std::string, std::less<>> done;  // duplicated records share files
     for (int32_t r = 0; r < catalogue.count(); ++r) {
-        const TNMediaObaly& covers = catalogue.record(r).Obaly;
-        for (int32_t c = 0; c < covers.count(); ++c) {
-            const TNString& soubor = covers[c].Soubor;
+        for (const TNString& soubor : catalogue.view(r).coverFiles()) {
             const std::optional<std::filesystem::path> source = coverFile(from, soubor);
             const std::optional<std::filesystem::path> target = coverFile(to, soubor);
-            if (!source || !target || !done.insert(soubor.view()).second || !fileExists(*source)) continue;
+            if (!source || !target || !done.insert(std::string(soubor.view())).second || !fileExists(*source)) continue;
             if (existing == ExistingCoverFile::Keep && fileExists(*target)) continue;
             allCopied = makeFolderPath(to) && copyFile(*source, *target) && allCopied;
         }

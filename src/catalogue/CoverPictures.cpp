@@ -43,4 +43,10 @@ std::shared_ptr<const CoverPicture> listPicture(const TNMediaObal& cover, Platfo
     return built(cover.pictures.list, cover.Nahled, kListSide, platform);
 }
 
+std::shared_ptr<const CoverPicture> ListCoverPictures::listPicture(const TNMediaObal& cover, Platform& platform) {
+    if (cover.Nahled.empty()) return nullptr;
+    if (built_.size() >= kKept) built_.clear();
+    return built(built_[std::hash<std::string_view>{}(cover.Nahled.view())], cover.Nahled, kListSide, platform);
+}
+
 void releasePictures(const TNMediaObal& cover) { cover.pictures = {}; }

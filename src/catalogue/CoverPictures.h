@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 
 #include "catalogue/CoverPicture.h"
 #include "catalogue/TNMediaObaly.h"
@@ -15,6 +16,17 @@ inline constexpr int kListSide = 40;      // the main list's cover column
 // drawing the same thumbnail again stays silent.
 std::shared_ptr<const CoverPicture> previewPicture(const TNMediaObal& cover, Platform& platform);
 std::shared_ptr<const CoverPicture> listPicture(const TNMediaObal& cover, Platform& platform);
+
+// List pictures of covers that are read afresh for each drawing (records kept as their stored
+// bytes), remembered by their thumbnails; a screenful of the list draws a few dozen.
+class ListCoverPictures {
+public:
+    std::shared_ptr<const CoverPicture> listPicture(const TNMediaObal& cover, Platform& platform);
+
+private:
+    static constexpr size_t kKept = 512;
+    std::unordered_map<size_t, BuiltCoverPicture> built_;  // by the thumbnail's hash
+};
 
 // Releases the built pictures; they are built again when next needed.
 void releasePictures(const TNMediaObal& cover);

@@ -29,6 +29,12 @@ bool readIdList(FieldReader& r, TNIdList& ids) {
     return r.ok();
 }
 
+bool skipIdList(FieldReader& r) {
+    const uint32_t n = r.u4();
+    if (!r.countFits(n, kIdBytes, std::numeric_limits<int32_t>::max())) return false;
+    return r.skip(size_t{n} * kIdBytes);
+}
+
 void writeIdList(FieldWriter& w, const TNIdList& ids) {
     w.u4(static_cast<uint32_t>(ids.size()));
     for (const int32_t id : ids) w.i4(id);

@@ -17,10 +17,13 @@ bool resizeIdList(TNIdList& ids, int32_t count);
 
 // A count the rest of the input cannot hold fails before anything is allocated.
 bool readIdList(FieldReader& r, TNIdList& ids);
+// The same checks, keeping nothing.
+bool skipIdList(FieldReader& r);
 void writeIdList(FieldWriter& w, const TNIdList& ids);
 
 template <>
 struct fields::IdsForm<TNIdList> {
     static bool read(FieldReader& r, TNIdList& ids) { return readIdList(r, ids); }
     static void write(FieldWriter& w, const TNIdList& ids) { writeIdList(w, ids); }
+    static bool skip(FieldReader& r) { return skipIdList(r); }
 };

@@ -10,12 +10,16 @@ bool TNMediaAudioStopa::read(FieldReader& r) {
     return r.ok();
 }
 
+bool TNMediaAudioStopa::skip(FieldReader& r) { return fields::skip(record_fields::kAudioTrack, r); }
+
 void TNMediaAudioStopa::write(FieldWriter& w) const { fields::write(record_fields::kAudioTrack, w, *this); }
 
 bool TNMediaAudioMedium::read(FieldReader& r) {
     fields::read(record_fields::kAudioMedium, r, *this);
     return r.ok();
 }
+
+bool TNMediaAudioMedium::skip(FieldReader& r) { return fields::skip(record_fields::kAudioMedium, r); }
 
 void TNMediaAudioMedium::write(FieldWriter& w) const { fields::write(record_fields::kAudioMedium, w, *this); }
 

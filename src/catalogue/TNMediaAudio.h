@@ -27,6 +27,7 @@ struct TNMediaAudioStopa {
     TNString Komprese;
 
     bool read(FieldReader& r);
+    static bool skip(FieldReader& r);
     void write(FieldWriter& w) const;
     friend bool operator==(const TNMediaAudioStopa&, const TNMediaAudioStopa&) = default;
 };
@@ -41,6 +42,7 @@ struct TNMediaAudioMedium : TNMediaMediumHead {
     TNMediaAudioStopy Stopy;
 
     bool read(FieldReader& r);
+    static bool skip(FieldReader& r);
     void write(FieldWriter& w) const;
     friend bool operator==(const TNMediaAudioMedium&, const TNMediaAudioMedium&) = default;
 };

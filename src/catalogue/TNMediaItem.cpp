@@ -49,11 +49,8 @@ bool TNMediaItem::containsText(std::string_view text, int selector) const {
 }
 
 bool TNMediaItem::containsText(const FoldedSearch& search, int selector) const {
-    static constexpr std::array<TNString TNMediaItem::*, 7> kScopes = {
-        &TNMediaItem::Nazev,    &TNMediaItem::PuvodniNazev, &TNMediaItem::Interpret, &TNMediaItem::Popis,
-        &TNMediaItem::Poznamka, &TNMediaItem::Jazyk,        &TNMediaItem::ZemePuvodu};
     const auto in = [&](TNString TNMediaItem::*field) { return search.foundIn((this->*field).view()); };
-    if (selector == 0) return std::ranges::any_of(kScopes, in);
-    if (selector < 1 || selector > static_cast<int>(kScopes.size())) return false;
-    return in(kScopes[static_cast<size_t>(selector - 1)]);
+    if (selector == 0) return std::ranges::any_of(kSearchScopes, in);
+    if (selector < 1 || selector > static_cast<int>(kSearchScopes.size())) return false;
+    return in(kSearchScopes[static_cast<size_t>(selector - 1)]);
 }

@@ -25,9 +25,7 @@ public:
     static constexpr int kFileVersion = 2;
 
     int32_t ID = 0;
-    bool KVymazani = false;  // not stored
     bool Smazano = false;
-    bool Nalezeno = false;  // not stored
     bool NaSeznamuPrani = false;
     TNDatumCas Vytvoreno;
     TNDatumCas Zmeneno;
@@ -93,13 +91,15 @@ public:
     // The record in its catalogue-file form. Reading starts from new-record values, so fields
     // a version-1 record lacks keep them; any damage fails the read (and the reader).
     bool read(FieldReader& r, int version);
+    // Passes over a record of the current version with every check read() makes, keeping nothing.
+    static bool skip(FieldReader& r);
     // Always the current version. A record whose amounts the file cannot hold fails the
     // writer instead of being stored with other amounts.
     void write(FieldWriter& w) const;
     // False when PorizovaciCena or Pujcovne is above what the file keeps (655,35 Kč).
     bool moneyStorable() const { return moneyFits(PorizovaciCena) && moneyFits(Pujcovne); }
 
-    // Every member, the unstored flags and the time parts of date-only fields included.
+    // Every member, the time parts of date-only fields included.
     friend bool operator==(const TNMediaItem&, const TNMediaItem&) = default;
 
 private:
@@ -109,3 +109,8 @@ private:
     // The alternative's index is the kind code: 1 audio, 2 video, 3 book.
     std::variant<std::monostate, TNMediaAudio, TNMediaVideo, TNMediaKniha> part_;
 };
+
+// The texts the main window's search scopes look in, scope 1 first (see containsText).
+inline constexpr std::array<TNString TNMediaItem::*, 7> kSearchScopes = {
+    &TNMediaItem::Nazev,    &TNMediaItem::PuvodniNazev, &TNMediaItem::Interpret, &TNMediaItem::Popis,
+    &TNMediaItem::Poznamka, &TNMediaItem::Jazyk,        &TNMediaItem::ZemePuvodu};

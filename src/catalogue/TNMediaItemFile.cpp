@@ -22,6 +22,25 @@ void TNMediaItem::write(FieldWriter& w) const {
     fields::write(record_fields::kItem, w, *this);
     writeKindPart(w);
 }
+bool TNMediaItem::skip(FieldReader& r) {
+    int32_t typ = 0;
+    fields::walk(record_fields::kItem, r, kFileVersion, [&](const auto& f) {
+        if (!fields::isField(f, &TNMediaItem::Typ)) return fields::Step::Pass;
+        typ = r.u2();
+        return fields::Step::Taken;
+    });
+    if (!r.ok() || typ < media_enums::kAudio || typ > media_enums::kKniha) return r.ok();
+    if (!r.boolean()) return r.ok();
+    switch (typ) {
+        case media_enums::kAudio:
+            return fields::skip(record_fields::kAudio, r);
+        case media_enums::kVideo:
+            return fields::skip(record_fields::kVideo, r);
+        default:
+            return fields::skip(record_fields::kBook, r);
+    }
+}
+
 // A record of no kind stores nothing here, so the presence byte exists only for kinds 1-3;
 // reading it for every record would take the next record's first byte.
 bool TNMediaItem::readKindPart(FieldReader& r, int version) {

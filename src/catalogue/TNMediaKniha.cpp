@@ -9,6 +9,8 @@ bool TNMediaKnihaKapitola::read(FieldReader& r) {
     return r.ok();
 }
 
+bool TNMediaKnihaKapitola::skip(FieldReader& r) { return fields::skip(record_fields::kChapter, r); }
+
 void TNMediaKnihaKapitola::write(FieldWriter& w) const { fields::write(record_fields::kChapter, w, *this); }
 
 bool TNMediaKniha::read(FieldReader& r) {

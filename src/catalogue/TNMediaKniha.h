@@ -17,6 +17,7 @@ struct TNMediaKnihaKapitola {
     TNString Popis;
 
     bool read(FieldReader& r);
+    static bool skip(FieldReader& r);
     void write(FieldWriter& w) const;
     friend bool operator==(const TNMediaKnihaKapitola&, const TNMediaKnihaKapitola&) = default;
 };

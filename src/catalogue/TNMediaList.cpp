@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
+#include <vector>
 
+#include "core/ByteStream.h"
 #include "core/Cp1250.h"
 #include "core/RemoveMarked.h"
 
@@ -15,7 +18,8 @@ TNMediaList::TNMediaList(const Clock& clock, const CharacterOrder& order) : cloc
 }
 
 void TNMediaList::newCatalogue() {
-    records_.clear();
+    slots_.clear();
+    fileRecords_.reset();
     modified = viewsNeedRebuild = openFailed = false;
     formatVersion = 2;
     fileName.clear();
@@ -47,18 +51,83 @@ void TNMediaList::newCatalogue() {
     searchDone = false;
 }
 
+RecordView TNMediaList::view(int32_t index) const {
+    const Slot& slot = slots_[static_cast<size_t>(index)];
+    return slot.whole ? RecordView(*slot.whole) : RecordView(slot.stored);
+}
+
+TNMediaItem& TNMediaList::record(int32_t index) {
+    Slot& slot = slots_[static_cast<size_t>(index)];
+    if (!slot.whole) {
+        // The bytes were checked when they were read or packed, so only memory can fail here.
+        auto whole = std::make_unique<TNMediaItem>();
+        MemoryInput in(slot.stored);
+        FieldReader r(in);
+        if (!whole->read(r, TNMediaItem::kFileVersion)) throw std::bad_alloc();
+        slot.whole = std::move(whole);
+        slot.packed.reset();
+        slot.stored = {};
+    }
+    return *slot.whole;
+}
+
+namespace {
+
+// The record's bytes when reading them gives the record back exactly; otherwise (amounts the
+// file cannot hold, a time of day in a date-only field, a loan identifier of a record not
+// lent) it has to stay a whole object.
+std::optional<std::vector<uint8_t>> losslessBytes(const TNMediaItem& record) {
+    MemoryOutput out;
+    FieldWriter w(out);
+    record.write(w);
+    if (!w.ok()) return std::nullopt;
+    std::vector<uint8_t> bytes = out.takeBytes();
+    MemoryInput in(bytes);
+    FieldReader r(in);
+    TNMediaItem back;
+    if (!back.read(r, TNMediaItem::kFileVersion) || !(back == record)) return std::nullopt;
+    return bytes;
+}
+
+}  // namespace
+
+bool TNMediaList::store(int32_t index, const TNMediaItem& record) {
+    Slot& slot = slots_[static_cast<size_t>(index)];
+    try {
+        if (const std::optional<std::vector<uint8_t>> bytes = losslessBytes(record)) {
+            auto packed = std::make_unique_for_overwrite<uint8_t[]>(bytes->size());
+            std::copy(bytes->begin(), bytes->end(), packed.get());
+            slot.stored = std::span<const uint8_t>(packed.get(), bytes->size());
+            slot.packed = std::move(packed);
+            slot.whole.reset();
+        } else {
+            auto whole = std::make_unique<TNMediaItem>(record);
+            slot.whole = std::move(whole);
+            slot.packed.reset();
+            slot.stored = {};
+        }
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+void TNMediaList::pack(int32_t index) {
+    if (const TNMediaItem* whole = slots_[static_cast<size_t>(index)].whole.get()) store(index, *whole);
+}
+
 int32_t TNMediaList::indexOfId(int32_t id) const {
     for (int32_t i = 0; i < count(); ++i)
-        if (records_[static_cast<size_t>(i)]->ID == id) return i;
+        if (view(i).ID() == id) return i;
     return -1;
 }
 
 int32_t TNMediaList::addRecord(int32_t typ) {
     try {
-        RecordPtr item(arena::make<TNMediaItem>());
+        auto item = std::make_unique<TNMediaItem>();
         item->ID = nextRecordId_;
         item->setType(typ);
-        records_.push_back(std::move(item));
+        slots_.push_back(Slot{{}, {}, std::move(item)});
     } catch (const std::bad_alloc&) {
         return -1;
     }
@@ -70,13 +139,8 @@ bool TNMediaList::resize(int32_t newCount) {
     if (newCount < 0) return false;
     try {
         const auto target = static_cast<size_t>(newCount);
-        if (target < records_.size()) records_.resize(target);
-        // No exact reserve: the file reader grows one record at a time, and reserving
-        // exactly would copy the whole list for every record.
-        while (records_.size() < target) {
-            RecordPtr item(arena::make<TNMediaItem>());
-            records_.push_back(std::move(item));
-        }
+        if (target < slots_.size()) slots_.resize(target);
+        while (slots_.size() < target) slots_.push_back(Slot{{}, {}, std::make_unique<TNMediaItem>()});
     } catch (const std::bad_alloc&) {
         return false;
     }
@@ -84,18 +148,43 @@ bool TNMediaList::resize(int32_t newCount) {
 }
 
 void TNMediaList::swapRecords(int32_t first, int32_t second) {
-    std::swap(records_[static_cast<size_t>(first)], records_[static_cast<size_t>(second)]);
+    std::swap(slots_[static_cast<size_t>(first)], slots_[static_cast<size_t>(second)]);
 }
 
 void TNMediaList::removeMarkedRecords() {
-    removeMarked(records_, [](const RecordPtr& item) { return item->KVymazani; });
+    removeMarked(slots_, [](const Slot& slot) { return slot.toBeRemoved; });
 }
 
 void TNMediaList::assignMissingIdentifiers() {
-    for (auto& item : records_) {
-        if (item->ID > 0) continue;
-        item->ID = nextRecordId_++;
+    for (int32_t i = 0; i < count(); ++i) {
+        if (view(i).ID() > 0) continue;
+        record(i).ID = nextRecordId_++;
+        pack(i);
         modified = true;
+    }
+}
+
+bool TNMediaList::keepStoredRecords(std::unique_ptr<uint8_t[]> bytes, std::span<const size_t> starts, size_t end) {
+    try {
+        std::vector<Slot> kept(starts.size());
+        for (size_t i = 0; i < starts.size(); ++i) {
+            const size_t next = i + 1 < starts.size() ? starts[i + 1] : end;
+            kept[i].stored = std::span<const uint8_t>(bytes.get() + starts[i], next - starts[i]);
+        }
+        slots_ = std::move(kept);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    fileRecords_ = std::move(bytes);
+    return true;
+}
+
+void TNMediaList::writeRecords(FieldWriter& w) const {
+    for (const Slot& slot : slots_) {
+        if (slot.whole)
+            slot.whole->write(w);
+        else
+            w.raw(slot.stored.data(), slot.stored.size());
     }
 }
 
@@ -109,7 +198,7 @@ void TNMediaList::markChanged(bool viewsToo, bool modifiedToo) {
 bool TNMediaList::labelIsFree(const TNString& label, int32_t editedIndex) const {
     if (label.empty()) return true;
     for (int32_t i = 0; i < count(); ++i)
-        if (i != editedIndex && records_[static_cast<size_t>(i)]->Kod == label) return false;
+        if (i != editedIndex && view(i).Kod() == label) return false;
     return true;
 }
 

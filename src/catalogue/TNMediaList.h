@@ -3,14 +3,15 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "catalogue/CatalogueColumnSets.h"
 #include "catalogue/TNFiltr.h"
+#include "catalogue/RecordView.h"
 #include "catalogue/TNMediaItem.h"
 #include "catalogue/TNSloupce.h"
 #include "catalogue/ValueLists.h"
-#include "core/Arena.h"
 #include "core/CharacterOrder.h"
 #include "core/Clock.h"
 #include "core/FieldIO.h"
@@ -73,23 +74,45 @@ public:
     std::array<TNFiltr, kTabCount> views;
     bool searchDone = false;
 
-    // Records, in container (file) order.
-    int32_t count() const { return static_cast<int32_t>(records_.size()); }
-    TNMediaItem& record(int32_t index) { return *records_[static_cast<size_t>(index)]; }
-    const TNMediaItem& record(int32_t index) const { return *records_[static_cast<size_t>(index)]; }
+    // Records, in container (file) order. Most are kept as their stored bytes and read
+    // through view(); record() turns one into a whole object that its caller may change, and
+    // store() packs a changed record back.
+    int32_t count() const { return static_cast<int32_t>(slots_.size()); }
+    RecordView view(int32_t index) const;
+    TNMediaItem& record(int32_t index);
+    // Replaces a record as a whole; false when memory runs out (the record then unchanged).
+    bool store(int32_t index, const TNMediaItem& record);
+    // A record record() made whole goes back to its bytes where they hold all of it; else, or
+    // when memory runs out, it stays whole.
+    void pack(int32_t index);
+    // A copy of the whole record; false when memory runs out.
+    bool copyRecord(int32_t index, TNMediaItem& target) const { return view(index).copyTo(target); }
     int32_t nextRecordId() const { return nextRecordId_; }
     // Index of the record with that ID, or -1.
     int32_t indexOfId(int32_t id) const;
 
+    // Marks the main window keeps beside each record, never stored.
+    bool toBeRemoved(int32_t index) const { return slots_[static_cast<size_t>(index)].toBeRemoved; }
+    void setToBeRemoved(int32_t index, bool marked) { slots_[static_cast<size_t>(index)].toBeRemoved = marked; }
+    bool found(int32_t index) const { return slots_[static_cast<size_t>(index)].found; }
+    void setFound(int32_t index, bool isFound) { slots_[static_cast<size_t>(index)].found = isFound; }
+
     // Appends a new record of the kind with the next ID; its index, or -1 when memory runs out.
     int32_t addRecord(int32_t typ);
-    // Grows with new records that have no ID yet, or shrinks from the end (the file reader's use).
+    // Grows with new records that have no ID yet, or shrinks from the end.
     bool resize(int32_t newCount);
     void swapRecords(int32_t first, int32_t second);
-    // Permanently removes every record marked KVymazani; the last kept records fill the gaps.
+    // Permanently removes every record marked to be removed; the last kept records fill the gaps.
     void removeMarkedRecords();
     // Records with an ID of 0 or less get fresh ones; the catalogue is then modified.
     void assignMissingIdentifiers();
+
+    // The records of a catalogue file of the current version: the bytes from the first record
+    // to the end of the file, each record already checked by TNMediaItem::skip, and where each
+    // one starts. They replace every record.
+    bool keepStoredRecords(std::unique_ptr<uint8_t[]> bytes, std::span<const size_t> starts, size_t end);
+    // Each record in its file form, unchanged ones copied as they were read.
+    void writeRecords(FieldWriter& w) const;
 
     void markChanged(bool views, bool modifiedToo);
     // "Now" for whatever shows the catalogue as of today (overdue loans).
@@ -114,8 +137,14 @@ public:
 private:
     const Clock& clock_;
     const CharacterOrder& order_;
-    // Made with arena::make, so that records being read come from the reader's arena.
-    using RecordPtr = std::unique_ptr<TNMediaItem, arena::Delete<TNMediaItem>>;
-    std::vector<RecordPtr> records_;
+    struct Slot {
+        std::span<const uint8_t> stored;    // the record's bytes while it has no whole object
+        std::unique_ptr<uint8_t[]> packed;  // bytes store() made, when stored points there
+        std::unique_ptr<TNMediaItem> whole;
+        bool toBeRemoved = false;
+        bool found = false;
+    };
+    std::vector<Slot> slots_;
+    std::unique_ptr<uint8_t[]> fileRecords_;  // what the stored spans of records read from a file point into
     int32_t nextRecordId_ = 1;
 };

@@ -9,4 +9,6 @@ bool TNMediaObal::read(FieldReader& r) {
     return r.ok();
 }
 
+bool TNMediaObal::skip(FieldReader& r) { return fields::skip(record_fields::kCover, r); }
+
 void TNMediaObal::write(FieldWriter& w) const { fields::write(record_fields::kCover, w, *this); }

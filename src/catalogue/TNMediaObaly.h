@@ -20,6 +20,7 @@ struct TNMediaObal {
     mutable CoverPictureCache pictures;
 
     bool read(FieldReader& r);
+    static bool skip(FieldReader& r);
     void write(FieldWriter& w) const;
     friend bool operator==(const TNMediaObal&, const TNMediaObal&) = default;
 };

@@ -11,6 +11,8 @@ bool TNMediaVideoStopa::read(FieldReader& r) {
     return r.ok();
 }
 
+bool TNMediaVideoStopa::skip(FieldReader& r) { return fields::skip(record_fields::kVideoTrack, r); }
+
 void TNMediaVideoStopa::write(FieldWriter& w) const { fields::write(record_fields::kVideoTrack, w, *this); }
 
 bool TNMediaVideoMedium::read(FieldReader& r) {
@@ -18,12 +20,16 @@ bool TNMediaVideoMedium::read(FieldReader& r) {
     return r.ok();
 }
 
+bool TNMediaVideoMedium::skip(FieldReader& r) { return fields::skip(record_fields::kVideoMedium, r); }
+
 void TNMediaVideoMedium::write(FieldWriter& w) const { fields::write(record_fields::kVideoMedium, w, *this); }
 
 bool TNMediaVideoPostava::read(FieldReader& r) {
     fields::read(record_fields::kCastMember, r, *this);
     return r.ok();
 }
+
+bool TNMediaVideoPostava::skip(FieldReader& r) { return fields::skip(record_fields::kCastMember, r); }
 
 void TNMediaVideoPostava::write(FieldWriter& w) const { fields::write(record_fields::kCastMember, w, *this); }
 

@@ -26,6 +26,7 @@ struct TNMediaVideoStopa {
     TNString Rozliseni;
 
     bool read(FieldReader& r);
+    static bool skip(FieldReader& r);
     void write(FieldWriter& w) const;
     friend bool operator==(const TNMediaVideoStopa&, const TNMediaVideoStopa&) = default;
 };
@@ -38,6 +39,7 @@ struct TNMediaVideoMedium : TNMediaMediumHead {
     TNMediaVideoStopy Stopy;
 
     bool read(FieldReader& r);
+    static bool skip(FieldReader& r);
     void write(FieldWriter& w) const;
     friend bool operator==(const TNMediaVideoMedium&, const TNMediaVideoMedium&) = default;
 };
@@ -54,6 +56,7 @@ struct TNMediaVideoPostava {
     int32_t Typ = 0;  // character type, see MediaEnums.h
 
     bool read(FieldReader& r);
+    static bool skip(FieldReader& r);
     void write(FieldWriter& w) const;
     friend bool operator==(const TNMediaVideoPostava&, const TNMediaVideoPostava&) = default;
 };

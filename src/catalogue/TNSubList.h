@@ -10,11 +10,12 @@
 #include "core/Arena.h"
 #include "core/FieldIO.h"
 
-// What a sub-list needs of its items: they read and write themselves and know the fewest
+// What a sub-list needs of its items: they read, skip and write themselves and know the fewest
 // bytes one of them takes in the file, so a count can be checked before anything is allocated.
 template <class Item>
 concept SubListItem = std::copyable<Item> && requires(Item& item, const Item& held, FieldReader& r, FieldWriter& w) {
     { item.read(r) } -> std::same_as<bool>;
+    { Item::skip(r) } -> std::same_as<bool>;
     held.write(w);
     { Item::kMinBytes } -> std::convertible_to<uint32_t>;
 };
@@ -120,6 +121,16 @@ public:
         } catch (const std::bad_alloc&) {
             r.fail();
         }
+        return r.ok();
+    }
+
+    // Passes over a stored list with the checks read() makes, keeping nothing.
+    static bool skip(FieldReader& r) {
+        if (r.u2() != kVersion) r.fail();
+        const uint32_t n = r.u4();
+        if (!r.countFits(n, Item::kMinBytes, kCapacity)) return false;
+        for (uint32_t i = 0; i < n; ++i)
+            if (!Item::skip(r)) return false;
         return r.ok();
     }
 

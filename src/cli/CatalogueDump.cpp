@@ -1,3 +1,5 @@
+#include <new>
+
 #include "catalogue/ValueList.h"
 #include "cli/Dumps.h"
 #include "cli/RecordDump.h"
@@ -53,7 +55,11 @@ void dumpContent(JsonWriter& j, const CatalogueDocument& doc) {
     for (const TNMediaPujcka& loan : doc.loans.loans()) dumpLoan(j, loan);
     j.endArray();
     j.arrayField("records");
-    for (int32_t i = 0; i < list.count(); ++i) dumpRecord(j, list.record(i));
+    TNMediaItem record;  // one record whole at a time
+    for (int32_t i = 0; i < list.count(); ++i) {
+        if (!list.copyRecord(i, record)) throw std::bad_alloc();
+        dumpRecord(j, record);
+    }
     j.endArray();
     j.endObject();
 }

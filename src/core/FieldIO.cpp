@@ -25,6 +25,31 @@ bool FieldReader::raw(uint8_t* dst, size_t n) {
     return ok_;
 }
 
+bool FieldReader::skip(size_t n) {
+    if (!ok_) return false;
+    if (in_.held() >= n) {
+        in_.take(n);
+        return true;
+    }
+    std::array<uint8_t, 4096> scratch{};
+    while (n > 0 && ok_) {
+        const size_t part = std::min(n, scratch.size());
+        raw(scratch.data(), part);
+        n -= part;
+    }
+    return ok_;
+}
+
+bool FieldReader::skipText(TextWidth width) {
+    const uint32_t length = readUInt(prefixBytes(width));
+    if (!ok_) return false;
+    if (length > in_.remaining() || length > maxLength(TextWidth::Text32)) {
+        ok_ = false;
+        return false;
+    }
+    return skip(length);
+}
+
 namespace {
 // Eight bytes at a time: texts are stored complemented, and this is most of reading them.
 void copyComplemented(uint8_t* dst, const uint8_t* src, size_t n) {

@@ -45,6 +45,10 @@ public:
     bool text32(TNString& out) { return text(out, TextWidth::Text32); }
     bool bytes32(TNString& out) { return text(out, TextWidth::Text32, false); }
     bool raw(uint8_t* dst, size_t n);
+    // Passes over bytes without keeping them; fails like raw() when fewer remain.
+    bool skip(size_t n);
+    // Passes over a text with the checks text() makes, allocating nothing.
+    bool skipText(TextWidth width);
 
     void date4(TNDatumCas& d);
     void time3(TNDatumCas& d);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <iterator>
+#include <utility>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -13,7 +15,8 @@
 // server's protocol, its form and capacity in the data file and its Czech caption. The file
 // reader and writer, the dump and the server requests walk the same table; the walk is a fold
 // over a constexpr tuple, so each field compiles to the same direct code a hand-written
-// reader has. The tables are also what a packed form of the records can later be made from.
+// reader has. Walks that pass over stored fields (checking a record, reading one field of it)
+// are made from the same tables.
 namespace fields {
 
 // A field's form in the data file (little-endian; texts with a length prefix of their width).
@@ -260,6 +263,126 @@ void writeValue(FieldWriter& w, const T& v) {
 }
 
 }  // namespace detail
+
+namespace detail {
+
+template <Stored S, class T>
+void skipValue(FieldReader& r) {
+    if constexpr (S == Stored::U1 || S == Stored::Flag) {
+        r.u1();
+    } else if constexpr (S == Stored::U2) {
+        r.u2();
+    } else if constexpr (S == Stored::U4 || S == Stored::I4) {
+        r.u4();
+    } else if constexpr (S == Stored::Text8) {
+        r.skipText(TextWidth::Text8);
+    } else if constexpr (S == Stored::Text16) {
+        r.skipText(TextWidth::Text16);
+    } else if constexpr (S == Stored::Text32 || S == Stored::Bytes32) {
+        r.skipText(TextWidth::Text32);
+    } else if constexpr (S == Stored::Date4) {
+        r.skip(4);
+    } else if constexpr (S == Stored::Stamp7) {
+        r.skip(7);
+    } else if constexpr (S == Stored::Ids) {
+        IdsForm<T>::skip(r);
+    } else {
+        static_assert(S == Stored::Items);
+        T::skip(r);
+    }
+}
+
+template <class F>
+using ElementType = std::remove_cvref_t<decltype(*std::begin(std::declval<typename F::ValueType&>()))>;
+
+// The value of the flag field `flag` among the fields passed so far (seen[i] for field i).
+template <class Table, class Owner, size_t N>
+bool flagValue(const Table& table, const std::array<bool, N>& seen, bool Owner::*flag) {
+    bool value = false;
+    [&]<size_t... I>(std::index_sequence<I...>) {
+        (
+            [&] {
+                using F = std::remove_cvref_t<decltype(std::get<I>(table))>;
+                if constexpr (F::kStored == Stored::Flag && std::is_same_v<typename F::ValueType, bool> &&
+                              std::is_same_v<typename F::OwnerType, Owner>)
+                    if (std::get<I>(table).member == flag) value = seen[I];
+            }(),
+            ...);
+    }(std::make_index_sequence<N>{});
+    return value;
+}
+
+}  // namespace detail
+
+// What a walk over stored fields does with the next one.
+enum class Step {
+    Pass,   // skips it
+    Taken,  // the visitor has read it and the walk goes on
+    Stop,   // leaves it unread and ends the walk
+};
+
+// Walks the fields a file of the version holds with every check reading makes, calling
+// visit(field) before each; true when a visitor stopped it (and the reader is fine).
+template <class Table, class Visit>
+bool walk(const Table& table, FieldReader& r, int version, Visit&& visit) {
+    constexpr size_t kCount = std::tuple_size_v<Table>;
+    std::array<bool, kCount> flags{};  // the flags passed, which decide whether storedIf fields follow
+    bool stopped = false;
+    [&]<size_t... I>(std::index_sequence<I...>) {
+        (
+            [&] {
+                const auto& f = std::get<I>(table);
+                using F = std::remove_cvref_t<decltype(f)>;
+                if (stopped || !r.ok() || f.about.since > version) return;
+                if (f.storedIf != nullptr && !detail::flagValue(table, flags, f.storedIf)) return;
+                const Step step = visit(f);
+                if (step == Step::Stop) stopped = true;
+                if (step != Step::Pass) return;
+                if constexpr (detail::IsArray<typename F::ValueType>::value) {
+                    for (uint32_t k = 0; k < detail::valueCount(f); ++k)
+                        detail::skipValue<F::kStored, detail::ElementType<F>>(r);
+                } else if constexpr (F::kStored == Stored::Flag) {
+                    flags[I] = r.boolean();
+                } else {
+                    detail::skipValue<F::kStored, typename F::ValueType>(r);
+                }
+            }(),
+            ...);
+    }(std::make_index_sequence<kCount>{});
+    return stopped && r.ok();
+}
+
+// Passes over a whole part as reading it would, keeping nothing.
+template <class Table>
+bool skip(const Table& table, FieldReader& r, int version = 1) {
+    walk(table, r, version, [](const auto&) { return Step::Pass; });
+    return r.ok();
+}
+
+// Whether a table's field is the one of that member.
+template <class F, class Owner, class T>
+bool isField(const F& f, T Owner::*member) {
+    if constexpr (std::is_same_v<typename F::ValueType, T> && std::is_same_v<typename F::OwnerType, Owner>)
+        return f.member == member;
+    else
+        return false;
+}
+
+// Reads one field of a part stored in the version's form into `value`: false when the part
+// does not store it (a later version's field, a flag that leaves it out) or the reader failed.
+template <class Table, class Owner, class T>
+bool readOne(const Table& table, FieldReader& r, T Owner::*member, T& value, int version) {
+    return walk(table, r, version, [&](const auto& f) {
+        using F = std::remove_cvref_t<decltype(f)>;
+        if constexpr (std::is_same_v<typename F::ValueType, T> && std::is_same_v<typename F::OwnerType, Owner>) {
+            if (f.member != member) return Step::Pass;
+            detail::readValue<F::kStored>(r, value);
+            return Step::Stop;
+        } else {
+            return Step::Pass;
+        }
+    });
+}
 
 // Reads the fields a file of the version holds; the others keep their values. Reading on past
 // a failure is harmless (the reader's failure is sticky), so only the caller checks r.ok().

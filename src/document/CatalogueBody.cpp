@@ -1,10 +1,13 @@
 // The catalogue file's content, block by block, independent of where the bytes come from.
 #include "document/CatalogueFile.h"
 
+#include <memory>
 #include <new>
+#include <vector>
 
 #include "core/AppIdentity.h"
 #include "core/Arena.h"
+#include "core/ByteStream.h"
 
 namespace catalogue_file {
 
@@ -20,9 +23,8 @@ bool readValueLists(TNMediaList& list, FieldReader& r, int version) {
     return list.regiony.list.read(r) && list.zvuky.list.read(r) && list.titulky.list.read(r);
 }
 
-bool readRecords(TNMediaList& list, FieldReader& r, uint32_t count, int version) {
-    if (!r.countFits(count, kMinRecordBytes, kMaxRecords)) return false;
-    // The records, their texts and lists come in large blocks rather than one by one.
+// An old file's records are read into whole objects, which saving writes in the current form.
+bool readOldRecords(TNMediaList& list, FieldReader& r, uint32_t count, int version) {
     arena::Arena arena;
     const arena::Scope scope(arena);
     // Records are created as they are read, so a count that lies costs nothing.
@@ -34,6 +36,36 @@ bool readRecords(TNMediaList& list, FieldReader& r, uint32_t count, int version)
         if (!list.record(list.count() - 1).read(r, version)) return false;
     }
     return r.ok();
+}
+
+// The records are kept as the file holds them: the rest of the file is taken into memory in
+// one piece, and each record is checked as reading it would check it, keeping nothing else.
+bool readRecords(TNMediaList& list, FieldReader& r, uint32_t count, int version) {
+    if (!r.countFits(count, kMinRecordBytes, kMaxRecords)) return false;
+    if (version != TNMediaItem::kFileVersion) return readOldRecords(list, r, count, version);
+    const uint64_t rest = r.remaining();
+    std::unique_ptr<uint8_t[]> bytes;
+    std::vector<size_t> starts;
+    try {
+        bytes = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(rest));
+        starts.reserve(count);
+    } catch (const std::bad_alloc&) {
+        r.fail();
+        return false;
+    }
+    if (!r.raw(bytes.get(), static_cast<size_t>(rest))) return false;
+    MemoryInput in(std::span<const uint8_t>(bytes.get(), static_cast<size_t>(rest)));
+    FieldReader records(in);
+    for (uint32_t i = 0; i < count; ++i) {
+        starts.push_back(static_cast<size_t>(rest - records.remaining()));
+        if (!TNMediaItem::skip(records)) return false;
+    }
+    const auto end = static_cast<size_t>(rest - records.remaining());
+    if (!list.keepStoredRecords(std::move(bytes), starts, end)) {
+        r.fail();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -79,7 +111,7 @@ bool write(CatalogueDocument& doc, FieldWriter& w) {
     list.regiony.list.write(w);
     list.zvuky.list.write(w);
     list.titulky.list.write(w);
-    for (int32_t i = 0; i < list.count(); ++i) list.record(i).write(w);
+    list.writeRecords(w);
     return w.ok();
 }
 

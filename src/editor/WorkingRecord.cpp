@@ -9,7 +9,7 @@ bool inCatalogue(const TNMediaList& list, int32_t index) { return index >= 0 && 
 Opened open(TNMediaList& list, int32_t kind, int32_t index, const Clock& clock) {
     TNMediaItem& working = list.workingRecord;
     if (inCatalogue(list, index))
-        return working.copyFrom(list.record(index), true) ? Opened::ExistingRecord : Opened::Failed;
+        return list.copyRecord(index, working) ? Opened::ExistingRecord : Opened::Failed;
     if (kind < 1 || kind > 3) return Opened::Failed;
     working.reset(clock);
     working.setType(kind);
@@ -27,18 +27,20 @@ int32_t store(TNMediaList& list, int32_t index, const Clock& clock) {
 
     const int32_t target = isNew ? list.addRecord(working.Typ) : index;
     if (target < 0) return -1;
-    TNMediaItem& record = list.record(target);
-    // The search and the deleting may have marked the record since the copy was made.
-    const bool found = record.Nalezeno, toBeRemoved = record.KVymazani;
-    // The server's identifier may have come by an upload while the record was being edited.
-    const int32_t serverId = record.IDZaznamu;
-    if (!record.copyFrom(working, false)) {
+    const RecordView kept = list.view(target);
+    TNMediaItem updated;
+    if (!updated.copyFrom(working, true)) {
         if (isNew) list.resize(target);
         return -1;
     }
-    record.Nalezeno = found;
-    record.KVymazani = toBeRemoved;
-    if (!isNew) record.IDZaznamu = serverId;
+    updated.ID = kept.ID();
+    updated.IDPujcky = kept.IDPujcky();
+    // The server's identifier may have come by an upload while the record was being edited.
+    if (!isNew) updated.IDZaznamu = kept.IDZaznamu();
+    if (!list.store(target, updated)) {
+        if (isNew) list.resize(target);
+        return -1;
+    }
     list.markChanged(true, true);
     return target;
 }

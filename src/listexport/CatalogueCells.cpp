@@ -7,6 +7,6 @@ bool showsText(const TNSloupec& column) {
     return kind && *kind != ColumnKind::Nahled && *kind <= ColumnKind::Zmeneno;
 }
 
-std::string cellText(const TNSloupec& column, const TNMediaItem& m, const TNMediaPujcky& loans) {
+std::string cellText(const TNSloupec& column, const RecordView& m, const TNMediaPujcky& loans) {
     return cellWords(cellContent(column, m, loans));
 }

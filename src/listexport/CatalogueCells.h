@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "catalogue/TNMediaItem.h"
+#include "catalogue/RecordView.h"
 #include "catalogue/TNSloupec.h"
 #include "lending/TNMediaPujcky.h"
 
@@ -12,4 +12,4 @@ bool showsText(const TNSloupec& column);
 
 // The text a column of the main list shows for a record, in UTF-8; lines of a two-line
 // cell are joined by a line break. Empty for a column that shows no text.
-std::string cellText(const TNSloupec& column, const TNMediaItem& record, const TNMediaPujcky& loans);
+std::string cellText(const TNSloupec& column, const RecordView& record, const TNMediaPujcky& loans);

@@ -27,7 +27,7 @@ ListTable tableOf(const CatalogueDocument& doc, const TNSloupce& set, std::strin
     eachIndex([&](int32_t index) {
         std::vector<std::string> cells;
         cells.reserve(columns.size());
-        for (const TNSloupec* column : columns) cells.push_back(cellText(*column, doc.list.record(index), doc.loans));
+        for (const TNSloupec* column : columns) cells.push_back(cellText(*column, doc.list.view(index), doc.loans));
         table.rows.push_back(std::move(cells));
     });
     return table;

@@ -42,25 +42,25 @@ std::string_view fileNamePart(std::string_view path) {
 TNString tabCaption(int32_t tab) { return cz(kCaptions[slot(tab)]); }
 TNString tabTitlePrefix(int32_t tab) { return cz(kPrefixes[slot(tab)]); }
 
-bool belongsToTab(const TNMediaItem& m, int32_t tab, bool searchDone) {
+bool belongsToTab(const RecordView& m, bool found, int32_t tab, bool searchDone) {
     switch (tab) {
         case TNMediaList::TabDatabaze:
-            return !m.NaSeznamuPrani && !m.Smazano;
+            return !m.NaSeznamuPrani() && !m.Smazano();
         case TNMediaList::TabSeznamPrani:
-            return m.NaSeznamuPrani && !m.Smazano;
+            return m.NaSeznamuPrani() && !m.Smazano();
         case TNMediaList::TabSmazane:
-            return m.Smazano;
+            return m.Smazano();
         case TNMediaList::TabHledani:
-            return m.Nalezeno && !m.Smazano && searchDone;
+            return found && searchDone && !m.Smazano();
         default:
             return false;
     }
 }
 
-bool passesFilters(const TNMediaItem& m, const TNFiltr& view) {
-    if (!kindIncluded(m.Typ, view)) return false;
-    if (view.loanFilter == 1) return !m.Pujceno;
-    if (view.loanFilter == 2) return m.Pujceno;
+bool passesFilters(const RecordView& m, const TNFiltr& view) {
+    if (!kindIncluded(m.Typ(), view)) return false;
+    if (view.loanFilter == 1) return !m.Pujceno();
+    if (view.loanFilter == 2) return m.Pujceno();
     return true;
 }
 
@@ -91,10 +91,10 @@ bool CatalogueTabs::rebuild() {
     const bool built = rows.rebuildRows(
         list.count(),
         [&](int32_t i) {
-            const TNMediaItem& m = list.record(i);
-            return belongsToTab(m, tab, list.searchDone) && passesFilters(m, rows);
+            const RecordView m = list.view(i);
+            return belongsToTab(m, list.found(i), tab, list.searchDone) && passesFilters(m, rows);
         },
-        [&](int32_t i) { return list.record(i).ID; });
+        [&](int32_t i) { return list.view(i).ID(); });
     if (!built) {
         platform_.showError(rowsNotBuiltMessage());
         return false;
@@ -129,19 +129,18 @@ void CatalogueTabs::sort() {
 void CatalogueTabs::sortBy(ColumnKind kind, KeyKind keys, bool ascending) {
     TNFiltr& rows = view();
     std::vector<RecordKey> keyOf(static_cast<size_t>(doc_.list.count()));
-    size_t textBytes = 0;
+    std::string texts, scratch;
+    std::vector<size_t> textStart(keyOf.size());
     for (const TNJedenFiltr& row : rows.rows) {
-        RecordKey& key = keyOf[static_cast<size_t>(row.index)];
-        key = recordKey(kind, doc_.list.record(row.index));
-        textBytes += key.text.size();
+        const auto at = static_cast<size_t>(row.index);
+        keyOf[at] = recordKey(kind, doc_.list.view(row.index), scratch);
+        textStart[at] = texts.size();
+        texts += keyOf[at].text;
     }
-    std::string texts;
-    texts.reserve(textBytes);  // no reallocation below, so the views stay valid
+    // The block has stopped growing, so views into it stay valid.
     for (const TNJedenFiltr& row : rows.rows) {
         RecordKey& key = keyOf[static_cast<size_t>(row.index)];
-        const size_t start = texts.size();
-        texts += key.text;
-        key.text = std::string_view(texts).substr(start, key.text.size());
+        key.text = std::string_view(texts).substr(textStart[static_cast<size_t>(row.index)], key.text.size());
     }
     rows.sortRows(
         [&](const TNJedenFiltr& a, const TNJedenFiltr& b) {
@@ -174,7 +173,7 @@ int32_t CatalogueTabs::recordIndexOfRow(int32_t row) const {
     const TNFiltr& v = view();
     if (!v.validRow(row)) return -1;
     const TNJedenFiltr& r = v.rows[static_cast<size_t>(row)];
-    if (r.index < 0 || r.index >= doc_.list.count() || doc_.list.record(r.index).ID != r.id) return -1;
+    if (r.index < 0 || r.index >= doc_.list.count() || doc_.list.view(r.index).ID() != r.id) return -1;
     return r.index;
 }
 

@@ -16,10 +16,11 @@
 TNString tabCaption(int32_t tab);
 TNString tabTitlePrefix(int32_t tab);
 
-// Whether the record is listed in the tab, before the quick filters.
-bool belongsToTab(const TNMediaItem& record, int32_t tab, bool searchDone);
+// Whether the record is listed in the tab, before the quick filters; `found`: the last
+// search found it.
+bool belongsToTab(const RecordView& record, bool found, int32_t tab, bool searchDone);
 // The tab's kind and loan filters.
-bool passesFilters(const TNMediaItem& record, const TNFiltr& view);
+bool passesFilters(const RecordView& record, const TNFiltr& view);
 
 // The four tabs of the catalogue list: which records each lists, in which order, with which
 // quick filters, and the texts that describe the current one. The current tab is the

@@ -18,13 +18,13 @@ CellContent twoLines(TNString first, TNString second, bool twoLineCell, bool bol
     return cell;
 }
 
-const TNMediaPujcka* activeLoan(const TNMediaItem& m, const TNMediaPujcky& loans) {
-    if (!m.Pujceno) return nullptr;
-    const int32_t index = loans.findById(m.IDPujcky);
+const TNMediaPujcka* activeLoan(const RecordView& m, const TNMediaPujcky& loans) {
+    if (!m.Pujceno()) return nullptr;
+    const int32_t index = loans.findById(m.IDPujcky());
     return index < 0 ? nullptr : &loans[index];
 }
 
-CellContent loanState(const TNMediaItem& m, const TNMediaPujcky& loans, bool twoLineCell) {
+CellContent loanState(const RecordView& m, const TNMediaPujcky& loans, bool twoLineCell) {
     const TNMediaPujcka* loan = activeLoan(m, loans);
     if (!loan) return text("NE");
     return twoLines("Od: " + std::string(shortDate(loan->lentOn).view()),
@@ -49,64 +49,66 @@ std::string cellWords(const CellContent& cell) {
     return text;
 }
 
-CellContent cellContent(const TNSloupec& column, const TNMediaItem& m, const TNMediaPujcky& loans) {
+CellContent cellContent(const TNSloupec& column, const RecordView& m, const TNMediaPujcky& loans) {
     const auto kind = column.kind();
     if (!kind) return {};
     const bool twoLineCell = column.lines > 1;
     using K = ColumnKind;
     switch (*kind) {
         case K::ID:
-            return text(std::to_string(m.ID));
+            return text(std::to_string(m.ID()));
         case K::Typ:
-            return picture(CellContent::Picture::KindIcon, m.Typ);
+            return picture(CellContent::Picture::KindIcon, m.Typ());
         case K::Nahled:
-            return m.Obaly.count() > 0 ? picture(CellContent::Picture::Cover) : CellContent{};
+            return m.coverCount() > 0 ? picture(CellContent::Picture::Cover) : CellContent{};
         case K::Kod:
-            return text(m.Kod, true);
+            return text(m.Kod(), true);
         case K::Nazev:
         case K::Nazev2:
-            return twoLines(m.Nazev, m.PuvodniNazev, twoLineCell, true);
+            return twoLines(m.Nazev(), m.PuvodniNazev(), twoLineCell, true);
         case K::DatumPorizeni:
-            return text(listDate(m.DatumPorizeni));
+            return text(listDate(m.DatumPorizeni()));
         case K::PorizovaciCena:
-            return text(moneyText(m.PorizovaciCena));
+            return text(moneyText(m.PorizovaciCena()));
         case K::DatumVydani:
-            return text(listDate(m.DatumVydani));
+            return text(listDate(m.DatumVydani()));
         case K::RokVydani:
-            return text(yearText(m.DatumVydani));
+            return text(yearText(m.DatumVydani()));
         case K::Original:
-            return original(m.Original);
+            return original(m.Original());
         case K::Hodnoceni:
-            return text(ratingText(m.Hodnoceni));
+            return text(ratingText(m.Hodnoceni()));
         case K::Pujceno:
         case K::Pujceno2:
             return loanState(m, loans, twoLineCell);
         case K::Pujcovne:
-            return text(moneyText(m.Pujcovne));
+            return text(moneyText(m.Pujcovne()));
         case K::Pujcujici: {
             const TNMediaPujcka* loan = activeLoan(m, loans);
             return loan ? text(loan->borrower.fullName) : CellContent{};
         }
         case K::MamShlednuto:
-            return text(m.MamShlednuto ? "ANO" : "NE");
+            return text(m.MamShlednuto() ? "ANO" : "NE");
         case K::Vytvoreno:
-            return text(listStamp(m.Vytvoreno));
+            return text(listStamp(m.Vytvoreno()));
         case K::Zmeneno:
-            return text(listStamp(m.Zmeneno));
+            return text(listStamp(m.Zmeneno()));
         default:
-            if (const TextField field = textFieldOf(*kind)) return text(m.*field);
+            if (const TextField field = textFieldOf(*kind)) return text(m.text(field));
             return {};  // the loans overview's columns
     }
 }
 
-bool repairLoanState(TNMediaItem& record, const TNMediaPujcky& loans) {
-    if (!record.Pujceno || loans.findById(record.IDPujcky) >= 0) return false;
+bool repairLoanState(TNMediaList& list, int32_t index, const TNMediaPujcky& loans) {
+    const RecordView view = list.view(index);
+    if (!view.Pujceno() || loans.findById(view.IDPujcky()) >= 0) return false;
+    TNMediaItem& record = list.record(index);
     record.Pujceno = false;
     record.IDPujcky = -1;
     return true;
 }
 
-CellContent shownCellContent(const TNSloupec& column, const TNMediaItem& record, const TNMediaPujcky& loans,
+CellContent shownCellContent(const TNSloupec& column, const RecordView& record, const TNMediaPujcky& loans,
                              const TNDatumCas& today) {
     CellContent cell = cellContent(column, record, loans);
     const auto kind = column.kind();
@@ -120,9 +122,9 @@ CellContent shownCellContent(const TNSloupec& column, const TNMediaItem& record,
     return cell;
 }
 
-CellContent paintedCellContent(const TNSloupec& column, TNMediaItem& record, const TNMediaPujcky& loans,
+CellContent paintedCellContent(const TNSloupec& column, TNMediaList& list, int32_t index, const TNMediaPujcky& loans,
                                const TNDatumCas& today) {
     const auto kind = column.kind();
-    if (kind == ColumnKind::Pujceno || kind == ColumnKind::Pujceno2) repairLoanState(record, loans);
-    return shownCellContent(column, record, loans, today);
+    if (kind == ColumnKind::Pujceno || kind == ColumnKind::Pujceno2) repairLoanState(list, index, loans);
+    return shownCellContent(column, list.view(index), loans, today);
 }

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "catalogue/TNMediaItem.h"
+#include "catalogue/RecordView.h"
+#include "catalogue/TNMediaList.h"
 #include "catalogue/TNSloupec.h"
 #include "core/TNString.h"
 #include "lending/TNMediaPujcky.h"
@@ -30,17 +31,17 @@ std::string cellWords(const CellContent& cell);
 
 // The cell of that column for the record. A lent record whose loan is not in the list shows
 // as not lent (see repairLoanState); a column the list does not know shows nothing.
-CellContent cellContent(const TNSloupec& column, const TNMediaItem& record, const TNMediaPujcky& loans);
+CellContent cellContent(const TNSloupec& column, const RecordView& record, const TNMediaPujcky& loans);
 
 // A record marked lent whose loan no longer exists (deleted in the loans overview) stops
 // being lent. True when the record was changed.
-bool repairLoanState(TNMediaItem& record, const TNMediaPujcky& loans);
+bool repairLoanState(TNMediaList& list, int32_t index, const TNMediaPujcky& loans);
 
 // The cell as the list shows it on the day `today`: a loan column of a record whose loan is
 // overdue tells by how many days.
-CellContent shownCellContent(const TNSloupec& column, const TNMediaItem& record, const TNMediaPujcky& loans,
+CellContent shownCellContent(const TNSloupec& column, const RecordView& record, const TNMediaPujcky& loans,
                              const TNDatumCas& today);
 
 // The cell as the list paints it: the loan columns repair the record first.
-CellContent paintedCellContent(const TNSloupec& column, TNMediaItem& record, const TNMediaPujcky& loans,
+CellContent paintedCellContent(const TNSloupec& column, TNMediaList& list, int32_t index, const TNMediaPujcky& loans,
                                const TNDatumCas& today);

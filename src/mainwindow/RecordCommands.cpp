@@ -33,12 +33,15 @@ bool deleteRecords(TNMediaList& list, std::span<const int32_t> marked, Platform&
                                 Platform::Buttons::YesNo, Platform::Icon::Question) != Platform::kYes)
             return false;
         const BusyCursor busy(platform);
-        for (int32_t i = 0; i < list.count(); ++i) list.record(i).KVymazani = false;
-        for (int32_t index : marked) list.record(index).KVymazani = true;
+        for (int32_t i = 0; i < list.count(); ++i) list.setToBeRemoved(i, false);
+        for (int32_t index : marked) list.setToBeRemoved(index, true);
         list.removeMarkedRecords();
     } else {
         const BusyCursor busy(platform);
-        for (int32_t index : marked) list.record(index).Smazano = true;
+        for (int32_t index : marked) {
+            list.record(index).Smazano = true;
+            list.pack(index);
+        }
     }
     changed(list);
     return true;
@@ -55,7 +58,10 @@ bool restoreRecords(TNMediaList& list, std::span<const int32_t> marked, Platform
     }
     {
         const BusyCursor busy(platform);
-        for (int32_t index : marked) list.record(index).Smazano = false;
+        for (int32_t index : marked) {
+            list.record(index).Smazano = false;
+            list.pack(index);
+        }
     }
     changed(list);
     return true;
@@ -66,8 +72,16 @@ int32_t duplicateRecord(TNMediaList& list, int32_t index, Platform& platform) {
         platform.showError(cz("Není vybrána položka k duplikaci!"));
         return -1;
     }
-    const int32_t copy = list.addRecord(list.record(index).Typ);
-    if (copy < 0 || !list.record(copy).copyFrom(list.record(index), false)) {
+    const int32_t copy = list.addRecord(list.view(index).Typ());
+    TNMediaItem duplicate;
+    bool made = copy >= 0 && list.copyRecord(index, duplicate);
+    if (made) {
+        // The copy keeps its own identifier and has no loan.
+        duplicate.ID = list.view(copy).ID();
+        duplicate.IDPujcky = list.view(copy).IDPujcky();
+        made = list.store(copy, duplicate);
+    }
+    if (!made) {
         if (copy >= 0) list.resize(copy);
         platform.showError(
             cz("Došlo k chybě při přidávání nové položky!\nProgram nemá pravděpodobně dostatek paměti "

@@ -5,7 +5,7 @@
 namespace {
 
 RecordKey number(int64_t value) { return {value, 0, {}}; }
-RecordKey text(const TNString& value) { return {0, 0, value.view()}; }
+RecordKey text(std::string_view value) { return {0, 0, value}; }
 
 // The date-time comparison goes level by level from the year to the second; with every
 // level in 16 bits the packed numbers compare the same way.
@@ -39,34 +39,34 @@ KeyKind keyKind(ColumnKind column) {
     }
 }
 
-RecordKey recordKey(ColumnKind column, const TNMediaItem& m) {
-    if (const TextField field = textFieldOf(column)) return text(m.*field);
+RecordKey recordKey(ColumnKind column, const RecordView& m, std::string& scratch) {
+    if (const TextField field = textFieldOf(column)) return text(m.text(field, scratch));
     using K = ColumnKind;
     switch (column) {
         case K::ID:
-            return number(m.ID);
+            return number(m.ID());
         case K::Typ:
-            return number(m.Typ);
+            return number(m.Typ());
         case K::DatumPorizeni:
-            return date(m.DatumPorizeni);
+            return date(m.DatumPorizeni());
         case K::PorizovaciCena:
-            return number(m.PorizovaciCena);
+            return number(m.PorizovaciCena());
         case K::DatumVydani:
-            return date(m.DatumVydani);
+            return date(m.DatumVydani());
         case K::RokVydani:
-            return number(m.DatumVydani.year);
+            return number(m.DatumVydani().year);
         case K::Original:
-            return number(m.Original);
+            return number(m.Original());
         case K::Hodnoceni:
-            return number(m.Hodnoceni);
+            return number(m.Hodnoceni());
         case K::Pujcovne:
-            return number(m.Pujcovne);
+            return number(m.Pujcovne());
         case K::MamShlednuto:
-            return number(m.MamShlednuto ? 1 : 0);
+            return number(m.MamShlednuto() ? 1 : 0);
         case K::Vytvoreno:
-            return date(m.Vytvoreno);
+            return date(m.Vytvoreno());
         case K::Zmeneno:
-            return date(m.Zmeneno);
+            return date(m.Zmeneno());
         default:
             return {};
     }

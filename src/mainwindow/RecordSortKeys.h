@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "catalogue/ColumnKind.h"
-#include "catalogue/TNMediaItem.h"
+#include <string>
+
+#include "catalogue/RecordView.h"
 #include "core/CharacterOrder.h"
 
 // How a catalogue list column sorts: not at all (the cover, the loan columns), by a number
@@ -22,4 +24,6 @@ struct RecordKey {
     static int compare(const RecordKey& a, const RecordKey& b, KeyKind kind, const CharacterOrder& order);
 };
 
-RecordKey recordKey(ColumnKind column, const TNMediaItem& record);
+// A text key views the record's text or, for a record kept as bytes, `scratch`, which the
+// next call may overwrite.
+RecordKey recordKey(ColumnKind column, const RecordView& record, std::string& scratch);

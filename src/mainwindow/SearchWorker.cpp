@@ -108,8 +108,7 @@ void THledani::search(const std::stop_token& stop) {
 void THledani::markFound(int32_t begin, int32_t end, const FoldedSearch& search, int32_t field,
                          const std::stop_token& stop) {
     for (int32_t i = begin; i < end && !stop.stop_requested(); ++i) {
-        TNMediaItem& m = list_.record(i);
-        m.Nalezeno = m.containsText(search, field);
+        list_.setFound(i, list_.view(i).containsText(search, field));
     }
 }
 

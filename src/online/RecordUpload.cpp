@@ -146,14 +146,15 @@ std::string upload(const TNMediaItem& r, const ValueList& categories, const Valu
 
 int32_t nextRecordToUpload(const TNMediaList& list) {
     for (int32_t i = 0; i < list.count(); ++i) {
-        const TNMediaItem& r = list.record(i);
-        if (!r.Smazano && r.PovolitOdeslaniNaInternet && r.StavOdeslani <= 1 && r.IDZaznamu != -2) return i;
+        const RecordView r = list.view(i);
+        if (!r.Smazano() && r.PovolitOdeslaniNaInternet() && r.StavOdeslani() <= 1 && r.IDZaznamu() != -2) return i;
     }
     return -1;
 }
 
 PendingUpload prepareUpload(const TNMediaList& list, int32_t index, int32_t installationId) {
-    const TNMediaItem& r = list.record(index);
+    TNMediaItem r;
+    if (!list.copyRecord(index, r)) throw std::bad_alloc();
     return {r.ID, r.Vytvoreno, r.Zmeneno,
             serverRequest::upload(r, list.kategorie.list, list.keywords.list, installationId)};
 }

@@ -52,7 +52,7 @@ RecordImportResult importRecords(ServerStore& store, RecordSource source, const 
     }
     // Each record travels the way a program's upload does, so the server reads it once.
     std::vector<StoredRecord> records;
-    const TNMediaList& list = doc.list;
+    TNMediaList& list = doc.list;
     for (int32_t i = 0; i < list.count(); ++i) {
         const std::string request = serverRequest::upload(list.record(i), list.kategorie.list, list.keywords.list, 0);
         const auto query = QueryText::parse("/" + request);

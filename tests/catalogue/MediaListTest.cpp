@@ -22,7 +22,7 @@ protected:
     }
     std::string titles() const {
         std::string s;
-        for (int32_t i = 0; i < list.count(); ++i) s += std::string(list.record(i).Nazev.view()) + " ";
+        for (int32_t i = 0; i < list.count(); ++i) s += std::string(list.view(i).Nazev().view()) + " ";
         return s;
     }
 
@@ -54,7 +54,8 @@ TEST_F(MediaListTest, NewCatalogueHasTheDefaults) {
 TEST_F(MediaListTest, IdentifiersAreNeverReused) {
     addNamed({"a", "b", "c"});
     EXPECT_EQ(list.record(2).ID, 3);
-    list.record(1).KVymazani = list.record(2).KVymazani = true;
+    list.setToBeRemoved(1, true);
+    list.setToBeRemoved(2, true);
     list.removeMarkedRecords();
     ASSERT_EQ(list.count(), 1);
     EXPECT_EQ(list.record(list.addRecord(media_enums::kKniha)).ID, 4);
@@ -73,7 +74,7 @@ TEST_P(RemoveMarked, LastKeptRecordsFillTheGaps) {
     std::vector<std::string> names;
     for (size_t i = 0; i < c.marked.size(); ++i) names.push_back("R" + std::to_string(i + 1));
     addNamed(names);
-    for (size_t i = 0; i < c.marked.size(); ++i) list.record(static_cast<int32_t>(i)).KVymazani = c.marked[i];
+    for (size_t i = 0; i < c.marked.size(); ++i) list.setToBeRemoved(static_cast<int32_t>(i), c.marked[i]);
     list.removeMarkedRecords();
     EXPECT_EQ(titles(), c.remaining);
 }

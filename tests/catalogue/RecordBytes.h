@@ -76,5 +76,17 @@ ReadOutcome readFrom(std::span<const uint8_t> bytes, T& into, Args... args) {
     FieldReader r(in);
     const bool ok = into.read(r, args...);
     EXPECT_EQ(ok, r.ok()) << "a read's result and its reader must agree";
+    // Opening a catalogue checks records by passing over them: it must accept exactly what
+    // reading accepts and end at the same byte.
+    if constexpr (requires { T::kFileVersion; }) {
+        if (((args == T::kFileVersion) && ...)) {
+            MemoryInput again(bytes);
+            FieldReader s(again);
+            EXPECT_EQ(T::skip(s), ok) << "skipping and reading disagree";
+            if (ok) {
+                EXPECT_EQ(s.remaining(), r.remaining()) << "skipping ends elsewhere than reading";
+            }
+        }
+    }
     return {ok, r.remaining()};
 }

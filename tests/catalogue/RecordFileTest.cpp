@@ -17,7 +17,7 @@ TEST(RecordFile, RandomRecordsOfEveryKindSurviveAWriteAndARead) {
         const TNMediaItem original = random.record(i % 4);
         const auto bytes = bytesOf(original);
         TNMediaItem back;
-        back.KVymazani = back.Nalezeno = true;  // reading starts afresh
+        back.Nazev = "stale";  // reading starts afresh
         const ReadOutcome outcome = readFrom(bytes, back, 2);
         ASSERT_TRUE(outcome.ok) << "record " << i;
         EXPECT_EQ(outcome.remaining, 0u) << "record " << i;

@@ -27,7 +27,6 @@ TEST(TNMediaItem, NewRecordHoldsTheNewRecordValues) {
 TEST(TNMediaItem, ResetForgetsEverythingAndStampsNow) {
     RandomRecords random(11);
     TNMediaItem m = random.record(kVideo);
-    m.KVymazani = m.Nalezeno = true;
     m.reset(
         FixedClock({.year = 2009, .month = 3, .day = 5, .hour = 10, .minute = 20, .second = 30, .millisecond = 400}));
 
@@ -84,7 +83,6 @@ TEST(TNMediaItem, CopyTakesTheIdentifiersOnlyWhenAsked) {
         source.ID = 7;
         source.Pujceno = true;
         source.IDPujcky = 11;
-        source.KVymazani = true;
         TNMediaItem target = random.record(kKniha);
         target.ID = 99;
         target.IDPujcky = 55;

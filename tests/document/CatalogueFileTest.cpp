@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,64 @@ TEST_F(CatalogueFileTest, RecordsWithoutIdentifiersGetThemOnOpen) {
     ASSERT_EQ(catalogue_file::open(reopened, pathOf("ids.dtb"), true, services), catalogue_file::OpenResult::Loaded);
     EXPECT_EQ(reopened.list.record(1).ID, doc.list.nextRecordId());
     EXPECT_TRUE(reopened.list.modified);
+}
+
+// Records nobody changed are written back byte for byte as they were read, even where the file
+// holds a value the program would store in another form (a flag of 2 reads as set).
+TEST_F(CatalogueFileTest, UnchangedRecordsAreSavedAsTheyWereRead) {
+    fillRandom(41, 12);
+    std::vector<uint8_t> file = contentOf(doc);
+    MemoryOutput first;
+    FieldWriter fw(first);
+    doc.list.record(0).write(fw);
+    const std::vector<uint8_t>& record0 = first.bytes();
+    const auto at = std::search(file.begin(), file.end(), record0.begin(), record0.end());
+    ASSERT_NE(at, file.end());
+    const auto smazano = static_cast<size_t>(at - file.begin()) + 4;  // after the record's ID
+    file[smazano] = 2;
+
+    CatalogueDocument opened(clock, order);
+    MemoryInput in(file);
+    FieldReader r(in);
+    ASSERT_EQ(catalogue_file::read(opened, r, "", verifier), catalogue_file::ReadResult::Ok);
+    EXPECT_TRUE(opened.list.view(0).Smazano());
+    EXPECT_EQ(contentOf(opened), file);
+
+    // A changed record is written in the program's form; the others stay as they were.
+    opened.list.record(3).Nazev = cz("Změněný název");
+    TNMediaItem fifth;
+    ASSERT_TRUE(opened.list.copyRecord(5, fifth));
+    fifth.Jazyk = cz("čeština");
+    ASSERT_TRUE(opened.list.store(5, fifth));
+    const std::vector<uint8_t> changed = contentOf(opened);
+    EXPECT_EQ(changed[smazano], 2);
+    CatalogueDocument reopened(clock, order);
+    MemoryInput again(changed);
+    FieldReader r2(again);
+    ASSERT_EQ(catalogue_file::read(reopened, r2, "", verifier), catalogue_file::ReadResult::Ok);
+    EXPECT_EQ(reopened.list.view(3).Nazev(), cz("Změněný název"));
+    EXPECT_EQ(reopened.list.view(5).text(&TNMediaItem::Jazyk), cz("čeština"));
+    for (const int32_t i : {1, 2, 4, 6, 11}) {
+        TNMediaItem a, b;
+        ASSERT_TRUE(doc.list.copyRecord(i, a) && reopened.list.copyRecord(i, b));
+        EXPECT_EQ(a, b) << i;
+    }
+}
+
+// A record whose bytes would lose something (a time of day in a date-only field) stays whole,
+// so the program keeps seeing what it stored until the file is read again.
+TEST_F(CatalogueFileTest, ARecordTheFileCannotHoldWholeIsKeptWhole) {
+    fillRandom(43, 3);
+    TNMediaItem record;
+    ASSERT_TRUE(doc.list.copyRecord(1, record));
+    record.DatumPorizeni.hour = 13;
+    ASSERT_TRUE(doc.list.store(1, record));
+    EXPECT_EQ(doc.list.view(1).DatumPorizeni().hour, 13);
+    record.PorizovaciCena = 70000;  // above what the file keeps: saving must fail, not store less
+    ASSERT_TRUE(doc.list.store(1, record));
+    MemoryOutput out;
+    FieldWriter w(out);
+    EXPECT_FALSE(catalogue_file::write(doc, w));
 }
 
 // An opened catalogue keeps its records in large blocks; what is taken out of it must stay

@@ -98,11 +98,11 @@ TEST_F(WorkingRecord, TheRecordsSearchAndRemovalMarksAreItsOwn) {
     const int32_t a = add(1, "A");
     working_record::open(list(), 1, a, clock);
     // The search finishes and marks the record while the editor is open.
-    list().record(a).Nalezeno = true;
-    list().record(a).KVymazani = true;
+    list().setFound(a, true);
+    list().setToBeRemoved(a, true);
     working_record::store(list(), a, clock);
-    EXPECT_TRUE(list().record(a).Nalezeno);
-    EXPECT_TRUE(list().record(a).KVymazani);
+    EXPECT_TRUE(list().found(a));
+    EXPECT_TRUE(list().toBeRemoved(a));
 }
 
 TEST_F(WorkingRecord, TheServersIdThatCameWhileEditingIsKept) {

@@ -48,9 +48,8 @@ TEST_F(Tabs, MembershipOfEveryTab) {
         TNMediaItem m;
         m.Smazano = c.deleted;
         m.NaSeznamuPrani = c.wished;
-        m.Nalezeno = c.found;
         for (int32_t tab = 0; tab < 4; ++tab)
-            EXPECT_EQ(belongsToTab(m, tab, c.searchDone), c.inTab[static_cast<size_t>(tab)])
+            EXPECT_EQ(belongsToTab(m, c.found, tab, c.searchDone), c.inTab[static_cast<size_t>(tab)])
                 << "deleted " << c.deleted << " wished " << c.wished << " found " << c.found << " done " << c.searchDone
                 << " tab " << tab;
     }
@@ -96,10 +95,10 @@ TEST_F(Tabs, FilterActsOnTheCurrentTabOnly) {
 
 TEST_F(Tabs, SearchTabListsFoundRecordsOnceASearchCompleted) {
     for (int i = 0; i < 4; ++i) add(2, "x");
-    doc.list.record(0).Nalezeno = true;
-    doc.list.record(1).Nalezeno = true;
+    doc.list.setFound(0, true);
+    doc.list.setFound(1, true);
     doc.list.record(1).Smazano = true;
-    doc.list.record(2).Nalezeno = true;
+    doc.list.setFound(2, true);
     doc.list.record(2).NaSeznamuPrani = true;
     tabs.makeCurrent(TNMediaList::TabHledani);
     EXPECT_TRUE(shown().empty());

@@ -157,18 +157,23 @@ TEST_F(LentRecord, ShowsTheLoanDatesAndBorrower) {
 }
 
 TEST_F(LentRecord, DeletedLoanRepairsTheRecordWhenPainted) {
-    EXPECT_FALSE(repairLoanState(m, loans));
+    CharacterOrder order;
+    const FixedClock clock({2009, 3, 5, 12, 0, 0, 0, 0});
+    TNMediaList list(clock, order);
+    const int32_t at = list.addRecord(m.Typ);
+    ASSERT_TRUE(list.store(at, m));
+    EXPECT_FALSE(repairLoanState(list, at, loans));
     loans[0].removalMark = true;
     loans.removeMarked();
 
     // Other columns leave the record as it is.
-    EXPECT_EQ(line1(paintedCellContent(column("slNazev"), m, loans, TNDatumCas{})), "Pelíšky");
-    EXPECT_TRUE(m.Pujceno);
+    EXPECT_EQ(line1(paintedCellContent(column("slNazev"), list, at, loans, TNDatumCas{})), "Pelíšky");
+    EXPECT_TRUE(list.view(at).Pujceno());
 
-    EXPECT_EQ(line1(paintedCellContent(column("slPujceno2"), m, loans, TNDatumCas{})), "NE");
-    EXPECT_FALSE(m.Pujceno);
-    EXPECT_EQ(m.IDPujcky, -1);
-    EXPECT_EQ(line1(cellContent(column("slPujcujici"), m, loans)), "");
+    EXPECT_EQ(line1(paintedCellContent(column("slPujceno2"), list, at, loans, TNDatumCas{})), "NE");
+    EXPECT_FALSE(list.view(at).Pujceno());
+    EXPECT_EQ(list.view(at).IDPujcky(), -1);
+    EXPECT_EQ(line1(cellContent(column("slPujcujici"), list.view(at), loans)), "");
 }
 
 TEST(CellContent, EveryPresetColumnIsKnown) {

@@ -41,7 +41,7 @@ TEST_F(RecordCommandsTest, DeletingOutsideTheRecycleBinMovesRecordsThereWithoutA
 TEST_F(RecordCommandsTest, DeletingInTheRecycleBinAsksAndRemovesExactlyTheMarked) {
     doc.list.currentView = TNMediaList::TabSmazane;
     for (int32_t i = 0; i < doc.list.count(); ++i) doc.list.record(i).Smazano = true;
-    doc.list.record(3).KVymazani = true;  // a stale mark from before must not count
+    doc.list.setToBeRemoved(3, true);  // a stale mark from before must not count
     const std::vector<int32_t> marked{1, 2};
 
     platform.answers = {Platform::kNo};

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "core/FoldedSearch.h"
 #include "CatalogueFixture.h"
 #include "mainwindow/SearchWorker.h"
 
@@ -56,9 +57,9 @@ TEST_F(Search, FlagsEveryRecordAndEndsOnTheSearchTab) {
     EXPECT_TRUE(doc.list.searchDone);
     EXPECT_EQ(doc.list.currentView, TNMediaList::TabHledani);
     EXPECT_TRUE(doc.list.views[TNMediaList::TabHledani].needsRebuild);
-    EXPECT_TRUE(doc.list.record(known).Nalezeno);  // deleted records are searched too
+    EXPECT_TRUE(doc.list.found(known));  // deleted records are searched too
     for (int32_t i = 0; i < doc.list.count(); ++i)
-        ASSERT_EQ(doc.list.record(i).Nalezeno, doc.list.record(i).containsText("HLEDANY VYRAZ", 1)) << i;
+        ASSERT_EQ(doc.list.found(i), doc.list.view(i).containsText(FoldedSearch("HLEDANY VYRAZ"), 1)) << i;
 
     EXPECT_EQ(lastPosition, doc.list.count());
     EXPECT_EQ(lastMaximum, doc.list.count());
@@ -83,7 +84,7 @@ TEST_F(Search, EveryFieldOfTheBox) {
             finished = false;
             worker.request(words[w], field);
             ASSERT_TRUE(waitUntilFinished());
-            EXPECT_EQ(m.Nalezeno, field == 0 || field == w + 1) << "field " << field << " word " << words[w];
+            EXPECT_EQ(doc.list.found(index), field == 0 || field == w + 1) << "field " << field << " word " << words[w];
         }
     }
 }
@@ -144,10 +145,10 @@ TEST_F(Search, SearchWaitsForARecordChange) {
         const int32_t added = add(2, "zz top");
         platform.runPosted();
         EXPECT_EQ(progressCalls, 0);
-        EXPECT_FALSE(doc.list.record(added).Nalezeno);
+        EXPECT_FALSE(doc.list.found(added));
     }
     ASSERT_TRUE(waitUntilFinished());
-    EXPECT_TRUE(doc.list.record(doc.list.count() - 1).Nalezeno);
+    EXPECT_TRUE(doc.list.found(doc.list.count() - 1));
 }
 
 TEST_F(Search, RequestMadeDuringASearchRunsNext) {
@@ -163,8 +164,8 @@ TEST_F(Search, RequestMadeDuringASearchRunsNext) {
     }
     while (worker.requestState() != THledani::Idle) std::this_thread::yield();
     ASSERT_TRUE(waitUntilFinished());
-    EXPECT_FALSE(doc.list.record(0).Nalezeno);
-    EXPECT_TRUE(doc.list.record(1).Nalezeno);
+    EXPECT_FALSE(doc.list.found(0));
+    EXPECT_TRUE(doc.list.found(1));
 }
 
 TEST_F(Search, NothingArrivesAfterTheWorkerIsGone) {
@@ -178,7 +179,7 @@ TEST_F(Search, NothingArrivesAfterTheWorkerIsGone) {
     platform.runPosted();
     EXPECT_FALSE(finished);
     EXPECT_EQ(progressCalls, 0);
-    EXPECT_TRUE(doc.list.record(0).Nalezeno);
+    EXPECT_TRUE(doc.list.found(0));
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST_F(SearchUi, FoundRecordsAppearInTheSearchTab) {
     for (int row = 0; row < rows(); ++row) names << cell(row, section("slNazev")).section('\n', 0, 0);
     names.sort();
     EXPECT_EQ(names, QStringList({"Kocourkov", "Modry Kocour"}));
-    EXPECT_TRUE(doc.list.record(doc.list.count() - 1).Nalezeno);
+    EXPECT_TRUE(doc.list.found(doc.list.count() - 1));
     EXPECT_EQ(currentRow(), 0);
 
     // Another field, another result; the previous results stay until the new ones come.

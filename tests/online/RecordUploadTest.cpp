@@ -163,7 +163,7 @@ TEST_F(Uploads, ARecordDeletedWhileItsUploadIsOutDropsTheAnswer) {
     const std::optional<PendingUpload> next = queue.next(pacing, 57);
     ASSERT_TRUE(next);
     worker->startUpload(*next);
-    list().record(gone).KVymazani = true;
+    list().setToBeRemoved(gone, true);
     list().removeMarkedRecords();
     // The record that filled the gap has the same index, but not the same ID.
     const TNMediaItem before = list().record(0);

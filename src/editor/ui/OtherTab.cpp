@@ -115,8 +115,9 @@ void OtherTab::editLoan() {
     // Saving a loan has already brought the catalogue's record into step with it, so closing
     // the editor without saving leaves record and loan agreeing; the working copy follows.
     if (stored >= 0) {
-        record.Pujceno = list.record(stored).Pujceno;
-        record.IDPujcky = list.record(stored).IDPujcky;
+        const RecordView kept = list.view(stored);
+        record.Pujceno = kept.Pujceno();
+        record.IDPujcky = kept.IDPujcky();
     } else if (const int32_t loan = loans_.findById(record.IDPujcky); loan >= 0) {
         record.Pujceno = !loans_[loan].returned;
     }

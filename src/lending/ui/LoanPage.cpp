@@ -288,15 +288,15 @@ bool LoanPage::prepare() {
     if (loanIndex_ >= 0) return loan().copyFrom(loans[loanIndex_], true);
     loan().clear(objects.clock);
     if (recordIsValid()) {
-        const TNMediaItem& record = objects.document.list.record(context().kind);
+        const RecordView record = objects.document.list.view(context().kind);
         TNMediaPujcka& l = loan();
-        l.kind = record.Typ;
-        l.code = record.Kod;
-        l.name = record.Nazev;
-        l.originalName = record.PuvodniNazev;
-        l.artist = record.Interpret;
-        l.releaseDate = record.DatumVydani;
-        l.fee = record.Pujcovne;
+        l.kind = record.Typ();
+        l.code = record.Kod();
+        l.name = record.Nazev();
+        l.originalName = record.PuvodniNazev();
+        l.artist = record.Interpret();
+        l.releaseDate = record.DatumVydani();
+        l.fee = record.Pujcovne();
     }
     return true;
 }
@@ -478,7 +478,7 @@ bool LoanPage::save() {
     ProgramObjects& objects = context().objects;
     if (name_->text().isEmpty()) {
         objects.platform.showError(cz("Zadejte název půjčovaného média!"));
-        if (recordIsValid()) showWhole(name_, toQString(objects.document.list.record(context().kind).Nazev));
+        if (recordIsValid()) showWhole(name_, toQString(objects.document.list.view(context().kind).Nazev()));
         name_->setFocus();
         return false;
     }

@@ -60,9 +60,9 @@ void CatalogueListDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     const bool marked = (option.state & QStyle::State_Selected) || current;
     const bool focused = view && view->hasFocus();
     const TNSloupec* column = model_.column(index.column());
-    TNMediaItem* record = model_.record(index.row());
+    const int32_t at = model_.recordIndex(index.row());
     const QRect& cell = option.rect;
-    if (!column || !record) {
+    if (!column || at < 0) {
         painter->fillRect(cell, cellColours(marked, focused, false).back);
         return;
     }
@@ -70,13 +70,14 @@ void CatalogueListDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     painter->fillRect(cell, colours.back);
     TNDatumCas today;
     today.setDate(model_.tabs().document().list.clock().now());
-    const CellContent content = paintedCellContent(*column, *record, model_.tabs().document().loans, today);
+    TNMediaList& list = model_.tabs().document().list;
+    const CellContent content = paintedCellContent(*column, list, at, model_.tabs().document().loans, today);
     if (content.picture == CellContent::Picture::KindIcon) {
         const QPixmap& icon = kindIcon(content.kind);
         if (!icon.isNull()) painter->drawPixmap(cell.x() + 2, cell.y() + 3, icon);
     } else if (content.picture == CellContent::Picture::Cover) {
         // Drawn straight from the picture the cover keeps; nothing is copied.
-        if (const auto picture = listPicture(record->Obaly[0], platform_)) {
+        if (const auto picture = pictures_.listPicture(list.view(at).Obaly()[0], platform_)) {
             const QImage image(picture->rgb.data(), picture->width, picture->height, picture->width * 3,
                                QImage::Format_RGB888);
             painter->drawImage(cell.x() + 4, cell.y() + 2, image);

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QStyledItemDelegate>
 
+#include "catalogue/CoverPictures.h"
 #include "core/platform/Platform.h"
 #include "mainwindow/ui/CatalogueListModel.h"
 #include "widgets/ListColours.h"
@@ -36,6 +37,7 @@ private:
 
     CatalogueListModel& model_;
     Platform& platform_;
+    mutable ListCoverPictures pictures_;
     QFont font_, boldFont_;
     QFontMetrics metrics_, boldMetrics_;
     int lineHeight_ = 0;

@@ -6,21 +6,19 @@
 
 CatalogueListModel::CatalogueListModel(CatalogueTabs& tabs, QObject* parent) : ColumnTableModel(parent), tabs_(tabs) {}
 
-TNMediaItem* CatalogueListModel::record(int row) const {
-    if (row < 0 || row >= rows()) return nullptr;
-    const int32_t index = tabs_.recordIndexOfRow(row);
-    return index < 0 ? nullptr : &tabs_.document().list.record(index);
+int32_t CatalogueListModel::recordIndex(int row) const {
+    return row < 0 || row >= rows() ? -1 : tabs_.recordIndexOfRow(row);
 }
 
 QVariant CatalogueListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole && role != Qt::DecorationRole && role != Qt::AccessibleTextRole) return {};
     const TNSloupec* c = column(index.column());
-    const TNMediaItem* m = record(index.row());
-    if (!c || !m) return {};
+    const int32_t at = recordIndex(index.row());
+    if (!c || at < 0) return {};
     const TNMediaList& list = tabs_.document().list;
     TNDatumCas today;
     today.setDate(list.clock().now());
-    const CellContent cell = shownCellContent(*c, *m, tabs_.document().loans, today);
+    const CellContent cell = shownCellContent(*c, list.view(at), tabs_.document().loans, today);
     // A screen reader hears the kind's name where the list paints its icon.
     if (role == Qt::AccessibleTextRole) return QString::fromStdString(cellWords(cell));
     if (role == Qt::DecorationRole)

@@ -18,8 +18,8 @@ public:
     // when their number changed; otherwise the cells are just repainted.
     void refresh();
 
-    // The record a row shows, or null for a row outside the tab or a stale one.
-    TNMediaItem* record(int row) const;
+    // The catalogue index of the record a row shows, or -1 for a row outside the tab or a stale one.
+    int32_t recordIndex(int row) const;
     CatalogueTabs& tabs() const { return tabs_; }
 
 protected:

@@ -267,7 +267,13 @@ void TfrmMain::refreshPreview() {
     preview_->setVisible(shown);
     if (shown && wasHidden) placePreview();
     const int32_t index = listPanel_->list().currentRecordIndex();
-    const TNMediaItem* record = shown && index >= 0 ? &o_.document.list.record(index) : nullptr;
+    // The preview reads the record whole; a copy leaves the catalogue's record as it is kept.
+    previewed_.reset();
+    if (shown && index >= 0) {
+        auto record = std::make_unique<TNMediaItem>();
+        if (o_.document.list.copyRecord(index, *record)) previewed_ = std::move(record);
+    }
+    const TNMediaItem* record = previewed_.get();
     preview_->showRecord(record);
     if (const auto caption = lendReturnCaption(record)) {
         actions_->pujcitVratit->setText(toQString(*caption) + "...");

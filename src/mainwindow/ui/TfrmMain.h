@@ -152,6 +152,7 @@ private:
     QSplitter* sideSplitter_ = nullptr;
     QSplitter* previewSplitter_ = nullptr;
     std::unique_ptr<RecoveryKeeper> recovery_;
+    std::unique_ptr<TNMediaItem> previewed_;  // the record the preview shows
     QTimer timerStart_, timerHodiny_, timerLogin_, timerHeslo_, timerObnova_;
     BirthdayCheck birthdays_;
     bool closing_ = false;

@@ -37,14 +37,15 @@ void TfrmMain::newRecordOfKind(int32_t kind) {
 
 void TfrmMain::editRecord() {
     const int32_t index = listPanel_->list().currentRecordIndex();
-    if (index >= 0) openRecordEditor(o_.document.list.record(index).Typ, index);
+    if (index >= 0) openRecordEditor(o_.document.list.view(index).Typ(), index);
 }
 
 void TfrmMain::lendOrReturn() {
     const int32_t index = listPanel_->list().currentRecordIndex();
     if (index < 0) return;
-    const TNMediaItem& record = o_.document.list.record(index);
-    UniDialog("Pujcka", index, record.Pujceno && record.IDPujcky >= 0 ? record.IDPujcky : -1);
+    const RecordView record = o_.document.list.view(index);
+    const int32_t loan = record.IDPujcky();
+    UniDialog("Pujcka", index, record.Pujceno() && loan >= 0 ? loan : -1);
     rebuildHeaderAndList();
 }
 
@@ -94,7 +95,7 @@ void TfrmMain::connectRecordCommands() {
     });
     connect(&view, &CatalogueListView::enterPressed, this, &TfrmMain::editRecord);
     connect(&view, &CatalogueListView::rowDoubleClicked, this,
-            [this, &list](int index) { openRecordEditor(list.record(index).Typ, index); });
+            [this, &list](int index) { openRecordEditor(list.view(index).Typ(), index); });
     connect(&view, &CatalogueListView::belowRowsDoubleClicked, this, &TfrmMain::newRecord);
 
     connect(a.prehledPujcek, &QAction::triggered, this, [this] {
