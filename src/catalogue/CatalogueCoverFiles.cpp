@@ -1,7 +1,7 @@
 #include "catalogue/CatalogueCoverFiles.h"
 
-#include <optional>
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <system_error>

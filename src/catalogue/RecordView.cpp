@@ -75,7 +75,7 @@ void readText(FieldReader& r, std::string& into) {
 
 // Calls found(text) with each stored text of the fields, in file order, until it answers true.
 template <class Found>
-bool anyText(std::span<const uint8_t> stored, std::span<TNString TNMediaItem::* const> wanted, Found&& found) {
+bool anyText(std::span<const uint8_t> stored, std::span<TNString TNMediaItem::*const> wanted, Found&& found) {
     static thread_local std::string scratch;
     MemoryInput in(stored);
     FieldReader r(in);
@@ -105,8 +105,9 @@ std::string_view RecordView::text(TNString TNMediaItem::*field, std::string& scr
 bool RecordView::containsText(const FoldedSearch& search, int selector) const {
     if (whole_) return whole_->containsText(search, selector);
     if (selector < 0 || selector > static_cast<int>(kSearchScopes.size())) return false;
-    const std::span<TNString TNMediaItem::* const> scopes =
-        selector == 0 ? std::span(kSearchScopes) : std::span(kSearchScopes).subspan(static_cast<size_t>(selector - 1), 1);
+    const std::span<TNString TNMediaItem::*const> scopes =
+        selector == 0 ? std::span(kSearchScopes)
+                      : std::span(kSearchScopes).subspan(static_cast<size_t>(selector - 1), 1);
     return anyText(stored_, scopes, [&](std::string_view text) { return search.foundIn(text); });
 }
 

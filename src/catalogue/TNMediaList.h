@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "catalogue/CatalogueColumnSets.h"
-#include "catalogue/TNFiltr.h"
 #include "catalogue/RecordView.h"
+#include "catalogue/TNFiltr.h"
 #include "catalogue/TNMediaItem.h"
 #include "catalogue/TNSloupce.h"
 #include "catalogue/ValueLists.h"
@@ -76,7 +76,8 @@ public:
 
     // Records, in container (file) order. Most are kept as their stored bytes and read
     // through view(); record() turns one into a whole object that its caller may change, and
-    // store() packs a changed record back.
+    // store() or pack() puts a changed record back into bytes. A reference record() gave and a
+    // view last until the record is stored, packed or moved.
     int32_t count() const { return static_cast<int32_t>(slots_.size()); }
     RecordView view(int32_t index) const;
     TNMediaItem& record(int32_t index);

@@ -4,9 +4,10 @@
 #include <new>
 #include <utility>
 
-// Memory for what a catalogue being read holds: its records, texts and sub-lists come from
-// blocks of 2 MiB taken from the system at once, so opening makes a few large allocations
-// instead of millions of small ones, and they lie in the order they were read.
+// Memory for what a catalogue being read into whole records holds (a file of the old version):
+// its records, texts and sub-lists come from blocks of 2 MiB taken from the system at once, so
+// opening makes a few large allocations instead of millions of small ones, and they lie in the
+// order they were read.
 //
 // A block counts the allocations living in it and is given back with the last (kept mapped
 // for the next catalogue up to a limit, else to the system), so anything allocated there may

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <array>
-#include <iterator>
-#include <utility>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "core/FieldIO.h"
 
@@ -308,7 +308,8 @@ bool flagValue(const Table& table, const std::array<bool, N>& seen, bool Owner::
                     if (std::get<I>(table).member == flag) value = seen[I];
             }(),
             ...);
-    }(std::make_index_sequence<N>{});
+    }
+    (std::make_index_sequence<N>{});
     return value;
 }
 
@@ -348,7 +349,8 @@ bool walk(const Table& table, FieldReader& r, int version, Visit&& visit) {
                 }
             }(),
             ...);
-    }(std::make_index_sequence<kCount>{});
+    }
+    (std::make_index_sequence<kCount>{});
     return stopped && r.ok();
 }
 

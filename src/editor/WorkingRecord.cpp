@@ -8,8 +8,7 @@ bool inCatalogue(const TNMediaList& list, int32_t index) { return index >= 0 && 
 
 Opened open(TNMediaList& list, int32_t kind, int32_t index, const Clock& clock) {
     TNMediaItem& working = list.workingRecord;
-    if (inCatalogue(list, index))
-        return list.copyRecord(index, working) ? Opened::ExistingRecord : Opened::Failed;
+    if (inCatalogue(list, index)) return list.copyRecord(index, working) ? Opened::ExistingRecord : Opened::Failed;
     if (kind < 1 || kind > 3) return Opened::Failed;
     working.reset(clock);
     working.setType(kind);

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "catalogue/ColumnKind.h"
 #include <string>
+#include "catalogue/ColumnKind.h"
 
 #include "catalogue/RecordView.h"
 #include "core/CharacterOrder.h"

@@ -70,10 +70,11 @@ TEST_F(WorkingRecord, WritingBackKeepsTheCataloguesIdentifiersAndCreationDate) {
     working().Nazev = "Přejmenováno";
     working().ID = 999;
     ASSERT_EQ(working_record::store(list(), a, clock), a);
-    EXPECT_EQ(record.Nazev.view(), "Přejmenováno");
-    EXPECT_EQ(record.IDPujcky, 12);
-    EXPECT_NE(record.ID, 999);
-    EXPECT_EQ(record.Vytvoreno, created);
+    const RecordView stored = list().view(a);  // the record is replaced as a whole
+    EXPECT_EQ(stored.Nazev().view(), "Přejmenováno");
+    EXPECT_EQ(stored.IDPujcky(), 12);
+    EXPECT_NE(stored.ID(), 999);
+    EXPECT_EQ(stored.Vytvoreno(), created);
     EXPECT_EQ(list().count(), 1);
 }
 

@@ -16,12 +16,12 @@ struct RecordCommandsTest : ::testing::Test, CatalogueFixture {
     }
     std::vector<std::string> names() const {
         std::vector<std::string> all;
-        for (int32_t i = 0; i < doc.list.count(); ++i) all.emplace_back(doc.list.record(i).Nazev.view());
+        for (int32_t i = 0; i < doc.list.count(); ++i) all.emplace_back(doc.list.view(i).Nazev().view());
         return all;
     }
     std::vector<bool> deleted() const {
         std::vector<bool> all;
-        for (int32_t i = 0; i < doc.list.count(); ++i) all.push_back(doc.list.record(i).Smazano);
+        for (int32_t i = 0; i < doc.list.count(); ++i) all.push_back(doc.list.view(i).Smazano());
         return all;
     }
 };

@@ -6,8 +6,8 @@
 #include <mutex>
 #include <thread>
 
-#include "core/FoldedSearch.h"
 #include "CatalogueFixture.h"
+#include "core/FoldedSearch.h"
 #include "mainwindow/SearchWorker.h"
 
 namespace {
