@@ -249,6 +249,11 @@ inline constexpr auto kItem = std::tuple{
     field<Text8>(&TNMediaItem::Umisteni, {.dump = "Umisteni", .caption = "Umístění", .since = 2}),
 };
 
+// A stored record begins with fields of fixed sizes: reading one of them goes straight to it,
+// and walks start after them.
+inline constexpr auto kItemStart = fields::fixedStart(kItem, TNMediaItem::kFileVersion);
+static_assert(!fields::storedIfFlagAmongFirst(kItem, kItemStart.fields));
+
 // The table of a sub-list's items, for walks that go down into them.
 constexpr const auto& tableOf(const TNMediaObal*) { return kCover; }
 constexpr const auto& tableOf(const TNMediaAudioStopa*) { return kAudioTrack; }

@@ -7,11 +7,41 @@
 #include "catalogue/RecordFields.h"
 #include "core/ByteStream.h"
 
+namespace {
+
+using record_fields::kItem;
+using record_fields::kItemStart;
+constexpr int kVersion = TNMediaItem::kFileVersion;
+
+// A reader at the first field after the record's fixed start, where walks begin.
+struct PastStart {
+    explicit PastStart(std::span<const uint8_t> stored) : in(stored.subspan(kItemStart.bytes)), r(in) {}
+    MemoryInput in;
+    FieldReader r;
+};
+
+}  // namespace
+
 template <class T>
 void RecordView::readStored(T TNMediaItem::*member, T& v) const {
-    MemoryInput in(stored_);
-    FieldReader r(in);
-    fields::readOne(record_fields::kItem, r, member, v, TNMediaItem::kFileVersion);
+    // A field of the fixed start is read where it lies.
+    bool read = false;
+    size_t index = 0;
+    fields::forEach(kItem, [&](const auto& f) {
+        using F = std::remove_cvref_t<decltype(f)>;
+        if constexpr (std::is_same_v<typename F::ValueType, T>) {
+            if (!read && index < kItemStart.fields && f.member == member) {
+                MemoryInput in(stored_.subspan(kItemStart.offsets[index]));
+                FieldReader r(in);
+                fields::detail::readValue<F::kStored>(r, v);
+                read = true;
+            }
+        }
+        ++index;
+    });
+    if (read) return;
+    PastStart at(stored_);
+    fields::readOne(kItem, at.r, member, v, kVersion, kItemStart.fields);
 }
 
 int32_t RecordView::IDPujcky() const {
@@ -23,11 +53,14 @@ int32_t RecordView::IDPujcky() const {
 
 int32_t RecordView::coverCount() const {
     if (whole_) return whole_->Obaly.count();
-    MemoryInput in(stored_);
-    FieldReader r(in);
-    const bool found = fields::walk(record_fields::kItem, r, TNMediaItem::kFileVersion, [&](const auto& f) {
-        return fields::isField(f, &TNMediaItem::Obaly) ? fields::Step::Stop : fields::Step::Pass;
-    });
+    PastStart at(stored_);
+    FieldReader& r = at.r;
+    const bool found = fields::walk(
+        kItem, r, kVersion,
+        [&](const auto& f) {
+            return fields::isField(f, &TNMediaItem::Obaly) ? fields::Step::Stop : fields::Step::Pass;
+        },
+        kItemStart.fields);
     if (!found) return 0;
     r.u2();  // the list's version
     return static_cast<int32_t>(r.u4());
@@ -41,53 +74,55 @@ std::vector<TNString> RecordView::coverFiles() const {
     }
     const int32_t count = coverCount();
     if (count == 0) return files;
-    MemoryInput in(stored_);
-    FieldReader r(in);
-    fields::walk(record_fields::kItem, r, TNMediaItem::kFileVersion, [&](const auto& f) {
-        if (!fields::isField(f, &TNMediaItem::Obaly)) return fields::Step::Pass;
-        r.u2();
-        r.u4();
-        for (int32_t i = 0; i < count && r.ok(); ++i) {
-            TNString soubor;
-            fields::readOne(record_fields::kCover, r, &TNMediaObal::Soubor, soubor, 1);
-            fields::walk(record_fields::kCover, r, 1, [&](const auto& c) {
-                return fields::isField(c, &TNMediaObal::Soubor) ? fields::Step::Taken : fields::Step::Pass;
-            });
-            files.push_back(std::move(soubor));
-        }
-        return fields::Step::Stop;
-    });
+    PastStart at(stored_);
+    FieldReader& r = at.r;
+    fields::walk(
+        kItem, r, kVersion,
+        [&](const auto& f) {
+            if (!fields::isField(f, &TNMediaItem::Obaly)) return fields::Step::Pass;
+            r.u2();
+            r.u4();
+            for (int32_t i = 0; i < count && r.ok(); ++i) {
+                TNString soubor;
+                fields::readOne(record_fields::kCover, r, &TNMediaObal::Soubor, soubor, 1);
+                fields::walk(record_fields::kCover, r, 1, [&](const auto& c) {
+                    return fields::isField(c, &TNMediaObal::Soubor) ? fields::Step::Taken : fields::Step::Pass;
+                });
+                files.push_back(std::move(soubor));
+            }
+            return fields::Step::Stop;
+        },
+        kItemStart.fields);
     return files;
 }
 
 namespace {
 
-// A stored text decoded into `into`, whose room is reused from call to call.
-template <class F>
-void readText(FieldReader& r, std::string& into) {
-    constexpr int kPrefixBytes = F::kStored == fields::Stored::Text8 ? 1 : F::kStored == fields::Stored::Text16 ? 2 : 4;
-    const uint32_t length = r.readUInt(kPrefixBytes);
-    if (!r.ok() || length > r.remaining()) return into.clear();
-    into.resize(length);
-    r.raw(reinterpret_cast<uint8_t*>(into.data()), length);
-    for (char& c : into) c = static_cast<char>(~c);
-}
-
-// Calls found(text) with each stored text of the fields, in file order, until it answers true.
+// Calls found(stored) with the stored bytes (complemented) of each text of the fields, in file
+// order, until it answers true.
 template <class Found>
 bool anyText(std::span<const uint8_t> stored, std::span<TNString TNMediaItem::*const> wanted, Found&& found) {
-    static thread_local std::string scratch;
-    MemoryInput in(stored);
-    FieldReader r(in);
-    return fields::walk(record_fields::kItem, r, TNMediaItem::kFileVersion, [&](const auto& f) {
-        using F = std::remove_cvref_t<decltype(f)>;
-        if constexpr (std::is_same_v<typename F::ValueType, TNString>) {
-            if (std::ranges::find(wanted, f.member) == wanted.end()) return fields::Step::Pass;
-            readText<F>(r, scratch);
-            return found(std::string_view(scratch)) ? fields::Step::Stop : fields::Step::Taken;
-        }
-        return fields::Step::Pass;
-    });
+    PastStart at(stored);
+    FieldReader& r = at.r;
+    return fields::walk(
+        kItem, r, kVersion,
+        [&](const auto& f) {
+            using F = std::remove_cvref_t<decltype(f)>;
+            if constexpr (std::is_same_v<typename F::ValueType, TNString>) {
+                if (std::ranges::find(wanted, f.member) == wanted.end()) return fields::Step::Pass;
+                constexpr int kPrefixBytes = F::kStored == fields::Stored::Text8    ? 1
+                                             : F::kStored == fields::Stored::Text16 ? 2
+                                                                                    : 4;
+                const uint32_t length = r.readUInt(kPrefixBytes);
+                if (!r.ok() || length > r.remaining()) return fields::Step::Stop;
+                // The walk's bytes are all held, so they are taken where they lie.
+                const uint8_t* bytes = at.in.take(length);
+                return found(std::string_view(reinterpret_cast<const char*>(bytes), length)) ? fields::Step::Stop
+                                                                                             : fields::Step::Taken;
+            }
+            return fields::Step::Pass;
+        },
+        kItemStart.fields);
 }
 
 }  // namespace
@@ -95,8 +130,9 @@ bool anyText(std::span<const uint8_t> stored, std::span<TNString TNMediaItem::*c
 std::string_view RecordView::text(TNString TNMediaItem::*field, std::string& scratch) const {
     if (whole_) return (whole_->*field).view();
     scratch.clear();
-    anyText(stored_, std::span(&field, 1), [&](std::string_view text) {
-        scratch.assign(text);
+    anyText(stored_, std::span(&field, 1), [&](std::string_view stored) {
+        scratch.resize(stored.size());
+        std::ranges::transform(stored, scratch.begin(), [](char c) { return static_cast<char>(~c); });
         return true;
     });
     return scratch;
@@ -108,7 +144,7 @@ bool RecordView::containsText(const FoldedSearch& search, int selector) const {
     const std::span<TNString TNMediaItem::*const> scopes =
         selector == 0 ? std::span(kSearchScopes)
                       : std::span(kSearchScopes).subspan(static_cast<size_t>(selector - 1), 1);
-    return anyText(stored_, scopes, [&](std::string_view text) { return search.foundIn(text); });
+    return anyText(stored_, scopes, [&](std::string_view stored) { return search.foundInComplemented(stored); });
 }
 
 bool RecordView::copyTo(TNMediaItem& target) const {

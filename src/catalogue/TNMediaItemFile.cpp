@@ -1,8 +1,11 @@
 // The record in the catalogue file. Version 2 adds MamShlednuto, PorizovaciCena, Popis,
 // StavOdeslani, the reserved word, the covers, Umisteni and the kind part.
+#include <array>
+
 #include "catalogue/MediaEnums.h"
 #include "catalogue/RecordFields.h"
 #include "catalogue/TNMediaItem.h"
+#include "core/ByteStream.h"
 
 bool TNMediaItem::read(FieldReader& r, int version) {
     if (version != 1 && version != 2) {
@@ -23,12 +26,14 @@ void TNMediaItem::write(FieldWriter& w) const {
     writeKindPart(w);
 }
 bool TNMediaItem::skip(FieldReader& r) {
+    using record_fields::kItemStart;
+    std::array<uint8_t, kItemStart.bytes> start{};
+    if (!r.raw(start.data(), start.size())) return false;
+    MemoryInput startBytes(start);
+    FieldReader fromStart(startBytes);
     int32_t typ = 0;
-    fields::walk(record_fields::kItem, r, kFileVersion, [&](const auto& f) {
-        if (!fields::isField(f, &TNMediaItem::Typ)) return fields::Step::Pass;
-        typ = r.u2();
-        return fields::Step::Taken;
-    });
+    fields::readOne(record_fields::kItem, fromStart, &TNMediaItem::Typ, typ, kFileVersion);
+    fields::skip(record_fields::kItem, r, kFileVersion, kItemStart.fields);
     if (!r.ok() || typ < media_enums::kAudio || typ > media_enums::kKniha) return r.ok();
     if (!r.boolean()) return r.ok();
     switch (typ) {

@@ -164,7 +164,7 @@ void TNMediaList::assignMissingIdentifiers() {
     }
 }
 
-bool TNMediaList::keepStoredRecords(std::unique_ptr<uint8_t[]> bytes, std::span<const size_t> starts, size_t end) {
+bool TNMediaList::keepStoredRecords(LargeBuffer bytes, std::span<const size_t> starts, size_t end) {
     try {
         std::vector<Slot> kept(starts.size());
         for (size_t i = 0; i < starts.size(); ++i) {

@@ -15,6 +15,7 @@
 #include "core/CharacterOrder.h"
 #include "core/Clock.h"
 #include "core/FieldIO.h"
+#include "core/LargeBuffer.h"
 #include "core/PasswordVerifier.h"
 #include "core/TNDatumCas.h"
 #include "core/TNString.h"
@@ -111,7 +112,7 @@ public:
     // The records of a catalogue file of the current version: the bytes from the first record
     // to the end of the file, each record already checked by TNMediaItem::skip, and where each
     // one starts. They replace every record.
-    bool keepStoredRecords(std::unique_ptr<uint8_t[]> bytes, std::span<const size_t> starts, size_t end);
+    bool keepStoredRecords(LargeBuffer bytes, std::span<const size_t> starts, size_t end);
     // Each record in its file form, unchanged ones copied as they were read.
     void writeRecords(FieldWriter& w) const;
 
@@ -146,6 +147,6 @@ private:
         bool found = false;
     };
     std::vector<Slot> slots_;
-    std::unique_ptr<uint8_t[]> fileRecords_;  // what the stored spans of records read from a file point into
+    LargeBuffer fileRecords_;  // what the stored spans of records read from a file point into
     int32_t nextRecordId_ = 1;
 };

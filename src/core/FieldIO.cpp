@@ -40,10 +40,9 @@ bool FieldReader::skip(size_t n) {
     return ok_;
 }
 
-bool FieldReader::skipText(TextWidth width) {
-    const uint32_t length = readUInt(prefixBytes(width));
+bool FieldReader::skipTextSlowly(uint32_t length) {
     if (!ok_) return false;
-    if (length > in_.remaining() || length > maxLength(TextWidth::Text32)) {
+    if (length > maxLength(TextWidth::Text32) || length > in_.remaining()) {
         ok_ = false;
         return false;
     }
@@ -104,7 +103,9 @@ void FieldReader::time3(TNDatumCas& d) {
 
 bool FieldReader::countFits(uint32_t count, uint32_t minItemBytes, uint32_t capacity) {
     if (!ok_) return false;
-    if (count > capacity || static_cast<uint64_t>(count) * minItemBytes > in_.remaining()) ok_ = false;
+    // What the source holds answers most checks without asking it for the rest.
+    const uint64_t needed = static_cast<uint64_t>(count) * minItemBytes;
+    if (count > capacity || (needed > in_.held() && needed > in_.remaining())) ok_ = false;
     return ok_;
 }
 

@@ -47,8 +47,16 @@ public:
     bool raw(uint8_t* dst, size_t n);
     // Passes over bytes without keeping them; fails like raw() when fewer remain.
     bool skip(size_t n);
-    // Passes over a text with the checks text() makes, allocating nothing.
-    bool skipText(TextWidth width);
+    // Passes over a text with the checks text() makes, allocating nothing. Inline, since
+    // opening a catalogue passes over every text in it.
+    bool skipText(TextWidth width) {
+        const uint32_t length = readUInt(static_cast<int>(width) / 8);
+        if (ok_ && length <= in_.held() && length <= kMaxTextLength) {
+            in_.take(length);
+            return true;
+        }
+        return skipTextSlowly(length);
+    }
 
     void date4(TNDatumCas& d);
     void time3(TNDatumCas& d);
@@ -62,7 +70,10 @@ public:
     bool countFits(uint32_t count, uint32_t minItemBytes, uint32_t capacity);
 
 private:
+    static constexpr uint32_t kMaxTextLength = 0x7FFFFFFF;
+
     uint32_t readUIntSlowly(int bytes);
+    bool skipTextSlowly(uint32_t length);
 
     InputStream& in_;
     bool ok_ = true;

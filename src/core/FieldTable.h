@@ -315,6 +315,73 @@ bool flagValue(const Table& table, const std::array<bool, N>& seen, bool Owner::
 
 }  // namespace detail
 
+// The size of a form whose size never depends on its value; 0 for the others.
+constexpr uint32_t fixedBytes(Stored s) {
+    switch (s) {
+        case Stored::U1:
+        case Stored::Flag:
+            return 1;
+        case Stored::U2:
+            return 2;
+        case Stored::U4:
+        case Stored::I4:
+        case Stored::Date4:
+            return 4;
+        case Stored::Stamp7:
+            return 7;
+        default:
+            return 0;
+    }
+}
+
+// How a part stored in the version's form begins: its first `fields` fields have fixed sizes,
+// so each lies at a known offset, and together they take `bytes`.
+template <size_t N>
+struct FixedStart {
+    size_t fields = 0;
+    uint32_t bytes = 0;
+    std::array<uint32_t, N> offsets{};
+};
+
+template <class Table>
+constexpr FixedStart<std::tuple_size_v<Table>> fixedStart(const Table& table, int version) {
+    FixedStart<std::tuple_size_v<Table>> start;
+    bool open = true;
+    size_t index = 0;
+    forEach(table, [&](const auto& f) {
+        using F = std::remove_cvref_t<decltype(f)>;
+        const uint32_t size = fixedBytes(F::kStored) * detail::valueCount(f);
+        if (open && (f.about.since > version || (f.storedIf == nullptr && size > 0))) {
+            start.offsets[index] = start.bytes;
+            if (f.about.since <= version) start.bytes += size;
+            start.fields = index + 1;
+        } else {
+            open = false;
+        }
+        ++index;
+    });
+    return start;
+}
+
+// Whether a field kept only while a flag is set depends on a flag among the first `count` fields
+// (which a walk past them would not have seen).
+template <class Table>
+constexpr bool storedIfFlagAmongFirst(const Table& table, size_t count) {
+    bool found = false;
+    forEach(table, [&](const auto& f) {
+        if (f.storedIf == nullptr) return;
+        size_t index = 0;
+        forEach(table, [&](const auto& g) {
+            using G = std::remove_cvref_t<decltype(g)>;
+            if constexpr (std::is_same_v<typename G::ValueType, bool> &&
+                          std::is_same_v<typename G::OwnerType, typename std::remove_cvref_t<decltype(f)>::OwnerType>)
+                if (index < count && g.member == f.storedIf) found = true;
+            ++index;
+        });
+    });
+    return found;
+}
+
 // What a walk over stored fields does with the next one.
 enum class Step {
     Pass,   // skips it
@@ -323,9 +390,10 @@ enum class Step {
 };
 
 // Walks the fields a file of the version holds with every check reading makes, calling
-// visit(field) before each; true when a visitor stopped it (and the reader is fine).
+// visit(field) before each; true when a visitor stopped it (and the reader is fine). A walk may
+// start past the first fields of a fixed start, the reader at the first field after them.
 template <class Table, class Visit>
-bool walk(const Table& table, FieldReader& r, int version, Visit&& visit) {
+bool walk(const Table& table, FieldReader& r, int version, Visit&& visit, size_t first = 0) {
     constexpr size_t kCount = std::tuple_size_v<Table>;
     std::array<bool, kCount> flags{};  // the flags passed, which decide whether storedIf fields follow
     bool stopped = false;
@@ -334,7 +402,7 @@ bool walk(const Table& table, FieldReader& r, int version, Visit&& visit) {
             [&] {
                 const auto& f = std::get<I>(table);
                 using F = std::remove_cvref_t<decltype(f)>;
-                if (stopped || !r.ok() || f.about.since > version) return;
+                if (I < first || stopped || !r.ok() || f.about.since > version) return;
                 if (f.storedIf != nullptr && !detail::flagValue(table, flags, f.storedIf)) return;
                 const Step step = visit(f);
                 if (step == Step::Stop) stopped = true;
@@ -356,14 +424,15 @@ bool walk(const Table& table, FieldReader& r, int version, Visit&& visit) {
 
 // Passes over a whole part as reading it would, keeping nothing.
 template <class Table>
-bool skip(const Table& table, FieldReader& r, int version = 1) {
-    walk(table, r, version, [](const auto&) { return Step::Pass; });
+bool skip(const Table& table, FieldReader& r, int version = 1, size_t first = 0) {
+    walk(
+        table, r, version, [](const auto&) { return Step::Pass; }, first);
     return r.ok();
 }
 
 // Whether a table's field is the one of that member.
 template <class F, class Owner, class T>
-bool isField(const F& f, T Owner::*member) {
+constexpr bool isField(const F& f, T Owner::*member) {
     if constexpr (std::is_same_v<typename F::ValueType, T> && std::is_same_v<typename F::OwnerType, Owner>)
         return f.member == member;
     else
@@ -373,17 +442,31 @@ bool isField(const F& f, T Owner::*member) {
 // Reads one field of a part stored in the version's form into `value`: false when the part
 // does not store it (a later version's field, a flag that leaves it out) or the reader failed.
 template <class Table, class Owner, class T>
-bool readOne(const Table& table, FieldReader& r, T Owner::*member, T& value, int version) {
-    return walk(table, r, version, [&](const auto& f) {
-        using F = std::remove_cvref_t<decltype(f)>;
-        if constexpr (std::is_same_v<typename F::ValueType, T> && std::is_same_v<typename F::OwnerType, Owner>) {
-            if (f.member != member) return Step::Pass;
-            detail::readValue<F::kStored>(r, value);
-            return Step::Stop;
-        } else {
-            return Step::Pass;
-        }
+bool readOne(const Table& table, FieldReader& r, T Owner::*member, T& value, int version, size_t first = 0) {
+    return walk(
+        table, r, version,
+        [&](const auto& f) {
+            using F = std::remove_cvref_t<decltype(f)>;
+            if constexpr (std::is_same_v<typename F::ValueType, T> && std::is_same_v<typename F::OwnerType, Owner>) {
+                if (f.member != member) return Step::Pass;
+                detail::readValue<F::kStored>(r, value);
+                return Step::Stop;
+            } else {
+                return Step::Pass;
+            }
+        },
+        first);
+}
+
+// The place of a member's field in the table; the table's size when it has none.
+template <class Table, class Owner, class T>
+constexpr size_t indexOf(const Table& table, T Owner::*member) {
+    size_t found = std::tuple_size_v<Table>, index = 0;
+    forEach(table, [&](const auto& f) {
+        if (isField(f, member)) found = index;
+        ++index;
     });
+    return found;
 }
 
 // Reads the fields a file of the version holds; the others keep their values. Reading on past

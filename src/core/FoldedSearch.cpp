@@ -14,14 +14,23 @@ FoldedSearch::FoldedSearch(std::string_view needle) {
 }
 
 std::optional<int32_t> FoldedSearch::find(std::string_view haystack) const {
+    return findWith(haystack, [](std::string_view s, size_t i) { return foldAt(s, i); });
+}
+
+std::optional<int32_t> FoldedSearch::findComplemented(std::string_view haystack) const {
+    return findWith(haystack, [](std::string_view s, size_t i) { return fold(static_cast<uint8_t>(~s[i])); });
+}
+
+template <class ByteAt>
+std::optional<int32_t> FoldedSearch::findWith(std::string_view haystack, ByteAt byteAt) const {
     const size_t n = folded_.size();
     if (n == 0 || n > haystack.size()) return std::nullopt;
     const size_t last = n - 1;
     for (size_t start = 0; start + n <= haystack.size();) {
-        const uint8_t tail = foldAt(haystack, start + last);
+        const uint8_t tail = byteAt(haystack, start + last);
         if (tail == static_cast<uint8_t>(folded_[last])) {
             size_t i = 0;
-            while (i < last && foldAt(haystack, start + i) == static_cast<uint8_t>(folded_[i])) ++i;
+            while (i < last && byteAt(haystack, start + i) == static_cast<uint8_t>(folded_[i])) ++i;
             if (i == last) return static_cast<int32_t>(start);
         }
         start += skip_[tail];

@@ -8,6 +8,7 @@
 #include "core/AppIdentity.h"
 #include "core/Arena.h"
 #include "core/ByteStream.h"
+#include "core/LargeBuffer.h"
 
 namespace catalogue_file {
 
@@ -44,10 +45,10 @@ bool readRecords(TNMediaList& list, FieldReader& r, uint32_t count, int version)
     if (!r.countFits(count, kMinRecordBytes, kMaxRecords)) return false;
     if (version != TNMediaItem::kFileVersion) return readOldRecords(list, r, count, version);
     const uint64_t rest = r.remaining();
-    std::unique_ptr<uint8_t[]> bytes;
+    LargeBuffer bytes = allocateLargeBuffer(static_cast<size_t>(rest));
     std::vector<size_t> starts;
     try {
-        bytes = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(rest));
+        if (!bytes) throw std::bad_alloc();
         starts.reserve(count);
     } catch (const std::bad_alloc&) {
         r.fail();

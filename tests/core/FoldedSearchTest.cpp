@@ -53,6 +53,10 @@ TEST(FoldedSearch, AgreesWithThePlainSearch) {
     for (int i = 0; i < 20000; ++i) {
         const std::string hay = text(40), needle = text(5);
         ASSERT_EQ(FoldedSearch(needle).find(hay), naiveFind(hay, needle)) << hay << " / " << needle;
+        // The same search in the text as the data files store it, every byte complemented.
+        std::string stored = hay;
+        for (char& c : stored) c = static_cast<char>(~c);
+        ASSERT_EQ(FoldedSearch(needle).findComplemented(stored), naiveFind(hay, needle)) << hay << " / " << needle;
     }
 }
 
