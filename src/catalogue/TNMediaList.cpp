@@ -180,12 +180,26 @@ bool TNMediaList::keepStoredRecords(LargeBuffer bytes, std::span<const size_t> s
 }
 
 void TNMediaList::writeRecords(FieldWriter& w) const {
+    // Records that lie one after another, as read from the file, go out in one piece.
+    const uint8_t* run = nullptr;
+    size_t runBytes = 0;
+    const auto writeRun = [&] {
+        if (runBytes > 0) w.raw(run, runBytes);
+        runBytes = 0;
+    };
     for (const Slot& slot : slots_) {
-        if (slot.whole)
+        if (slot.whole) {
+            writeRun();
             slot.whole->write(w);
-        else
-            w.raw(slot.stored.data(), slot.stored.size());
+        } else if (runBytes > 0 && run + runBytes == slot.stored.data()) {
+            runBytes += slot.stored.size();
+        } else {
+            writeRun();
+            run = slot.stored.data();
+            runBytes = slot.stored.size();
+        }
     }
+    writeRun();
 }
 
 void TNMediaList::markChanged(bool viewsToo, bool modifiedToo) {
