@@ -318,19 +318,15 @@ bool flagValue(const Table& table, const std::array<bool, N>& seen, bool Owner::
 // The size of a form whose size never depends on its value; 0 for the others.
 constexpr uint32_t fixedBytes(Stored s) {
     switch (s) {
-        case Stored::U1:
-        case Stored::Flag:
-            return 1;
-        case Stored::U2:
-            return 2;
-        case Stored::U4:
-        case Stored::I4:
-        case Stored::Date4:
-            return 4;
-        case Stored::Stamp7:
-            return 7;
-        default:
+        case Stored::Text8:
+        case Stored::Text16:
+        case Stored::Text32:
+        case Stored::Bytes32:
+        case Stored::Ids:
+        case Stored::Items:
             return 0;
+        default:
+            return minBytes(s);
     }
 }
 
