@@ -72,24 +72,26 @@ std::vector<TNString> RecordView::coverFiles() const {
         for (int32_t i = 0; i < whole_->Obaly.count(); ++i) files.push_back(whole_->Obaly[i].Soubor);
         return files;
     }
-    const int32_t count = coverCount();
-    if (count == 0) return files;
     PastStart at(stored_);
     FieldReader& r = at.r;
+    // Each cover's file name is read; the rest of the cover is passed over.
+    const auto readFileName = [&](const auto& c) {
+        using C = std::remove_cvref_t<decltype(c)>;
+        if constexpr (std::is_same_v<typename C::ValueType, TNString>) {
+            if (c.member == &TNMediaObal::Soubor) {
+                fields::detail::readValue<C::kStored>(r, files.emplace_back());
+                return fields::Step::Taken;
+            }
+        }
+        return fields::Step::Pass;
+    };
     fields::walk(
         kItem, r, kVersion,
         [&](const auto& f) {
             if (!fields::isField(f, &TNMediaItem::Obaly)) return fields::Step::Pass;
-            r.u2();
-            r.u4();
-            for (int32_t i = 0; i < count && r.ok(); ++i) {
-                TNString soubor;
-                fields::readOne(record_fields::kCover, r, &TNMediaObal::Soubor, soubor, 1);
-                fields::walk(record_fields::kCover, r, 1, [&](const auto& c) {
-                    return fields::isField(c, &TNMediaObal::Soubor) ? fields::Step::Taken : fields::Step::Pass;
-                });
-                files.push_back(std::move(soubor));
-            }
+            r.u2();  // the list's version
+            const uint32_t count = r.u4();
+            for (uint32_t i = 0; i < count && r.ok(); ++i) fields::walk(record_fields::kCover, r, 1, readFileName);
             return fields::Step::Stop;
         },
         kItemStart.fields);

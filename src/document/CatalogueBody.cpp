@@ -1,7 +1,6 @@
 // The catalogue file's content, block by block, independent of where the bytes come from.
 #include "document/CatalogueFile.h"
 
-#include <memory>
 #include <new>
 #include <vector>
 

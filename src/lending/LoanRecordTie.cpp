@@ -7,7 +7,8 @@ int32_t saveLoan(TNMediaPujcky& loans, TNMediaList& list, int32_t loanIndex, int
     if (recordIndex >= 0 && recordIndex < list.count()) list.record(recordIndex).IDPujcky = loan.id;
     // Returned from the overview or the editor, the record must not stay lent.
     for (int32_t i = 0; i < list.count(); ++i) {
-        if (list.view(i).IDPujcky() != loan.id || list.view(i).Pujceno() != loan.returned) continue;
+        const RecordView record = list.view(i);
+        if (record.IDPujcky() != loan.id || record.Pujceno() != loan.returned) continue;
         list.record(i).Pujceno = !loan.returned;
         list.pack(i);
     }
