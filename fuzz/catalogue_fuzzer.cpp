@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/ByteCursor.h"
 #include "core/CharacterOrder.h"
 #include "core/Clock.h"
 #include "document/CatalogueFile.h"
@@ -16,10 +17,14 @@ void checkOneRecord(const uint8_t* data, size_t size) {
     FieldReader read(readIn);
     TNMediaItem record;
     const bool readOk = record.read(read, TNMediaItem::kFileVersion);
+    const auto agrees = [&](auto& skip) {
+        const bool skipOk = TNMediaItem::skip(skip);
+        return readOk == skipOk && (!readOk || read.remaining() == skip.remaining());
+    };
     MemoryInput skipIn({data, size});
-    FieldReader skip(skipIn);
-    const bool skipOk = TNMediaItem::skip(skip);
-    if (readOk != skipOk || (readOk && read.remaining() != skip.remaining())) __builtin_trap();
+    FieldReader stream(skipIn);
+    ByteCursor cursor({data, size});
+    if (!agrees(stream) || !agrees(cursor)) __builtin_trap();
 }
 
 }  // namespace

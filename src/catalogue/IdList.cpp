@@ -3,10 +3,6 @@
 #include <limits>
 #include <new>
 
-namespace {
-constexpr uint32_t kIdBytes = 4;
-}
-
 bool resizeIdList(TNIdList& ids, int32_t count) {
     if (count < 0) return false;
     try {
@@ -27,12 +23,6 @@ bool readIdList(FieldReader& r, TNIdList& ids) {
     }
     for (int32_t& id : ids) id = r.i4();
     return r.ok();
-}
-
-bool skipIdList(FieldReader& r) {
-    const uint32_t n = r.u4();
-    if (!r.countFits(n, kIdBytes, std::numeric_limits<int32_t>::max())) return false;
-    return r.skip(size_t{n} * kIdBytes);
 }
 
 void writeIdList(FieldWriter& w, const TNIdList& ids) {

@@ -1,6 +1,8 @@
 #include "catalogue/TNMediaAudio.h"
 
 #include "catalogue/RecordFields.h"
+#include "core/ByteCursor.h"
+#include "core/Flatten.h"
 
 static_assert(TNMediaAudioStopa::kMinBytes == fields::minBytes(record_fields::kAudioTrack));
 static_assert(TNMediaAudioMedium::kMinBytes == fields::minBytes(record_fields::kAudioMedium));
@@ -10,7 +12,12 @@ bool TNMediaAudioStopa::read(FieldReader& r) {
     return r.ok();
 }
 
-bool TNMediaAudioStopa::skip(FieldReader& r) { return fields::skip(record_fields::kAudioTrack, r); }
+template <class Reader>
+LUMIDEX_FLATTEN bool TNMediaAudioStopa::skip(Reader& r) {
+    return fields::skip(record_fields::kAudioTrack, r);
+}
+template bool TNMediaAudioStopa::skip(FieldReader&);
+template bool TNMediaAudioStopa::skip(ByteCursor&);
 
 void TNMediaAudioStopa::write(FieldWriter& w) const { fields::write(record_fields::kAudioTrack, w, *this); }
 
@@ -19,7 +26,12 @@ bool TNMediaAudioMedium::read(FieldReader& r) {
     return r.ok();
 }
 
-bool TNMediaAudioMedium::skip(FieldReader& r) { return fields::skip(record_fields::kAudioMedium, r); }
+template <class Reader>
+LUMIDEX_FLATTEN bool TNMediaAudioMedium::skip(Reader& r) {
+    return fields::skip(record_fields::kAudioMedium, r);
+}
+template bool TNMediaAudioMedium::skip(FieldReader&);
+template bool TNMediaAudioMedium::skip(ByteCursor&);
 
 void TNMediaAudioMedium::write(FieldWriter& w) const { fields::write(record_fields::kAudioMedium, w, *this); }
 

@@ -27,7 +27,8 @@ struct TNMediaAudioStopa {
     TNString Komprese;
 
     bool read(FieldReader& r);
-    static bool skip(FieldReader& r);
+    template <class Reader>
+    static bool skip(Reader& r);
     void write(FieldWriter& w) const;
     friend bool operator==(const TNMediaAudioStopa&, const TNMediaAudioStopa&) = default;
 };
@@ -42,7 +43,8 @@ struct TNMediaAudioMedium : TNMediaMediumHead {
     TNMediaAudioStopy Stopy;
 
     bool read(FieldReader& r);
-    static bool skip(FieldReader& r);
+    template <class Reader>
+    static bool skip(Reader& r);
     void write(FieldWriter& w) const;
     friend bool operator==(const TNMediaAudioMedium&, const TNMediaAudioMedium&) = default;
 };

@@ -92,7 +92,8 @@ public:
     // a version-1 record lacks keep them; any damage fails the read (and the reader).
     bool read(FieldReader& r, int version);
     // Passes over a record of the current version with every check read() makes, keeping nothing.
-    static bool skip(FieldReader& r);
+    template <class Reader>
+    static bool skip(Reader& r);
     // Always the current version. A record whose amounts the file cannot hold fails the
     // writer instead of being stored with other amounts.
     void write(FieldWriter& w) const;

@@ -5,7 +5,8 @@
 #include "catalogue/MediaEnums.h"
 #include "catalogue/RecordFields.h"
 #include "catalogue/TNMediaItem.h"
-#include "core/ByteStream.h"
+#include "core/ByteCursor.h"
+#include "core/Flatten.h"
 
 bool TNMediaItem::read(FieldReader& r, int version) {
     if (version != 1 && version != 2) {
@@ -25,14 +26,16 @@ void TNMediaItem::write(FieldWriter& w) const {
     fields::write(record_fields::kItem, w, *this);
     writeKindPart(w);
 }
-bool TNMediaItem::skip(FieldReader& r) {
+template <class Reader>
+LUMIDEX_FLATTEN bool TNMediaItem::skip(Reader& r) {
     using record_fields::kItemStart;
     std::array<uint8_t, kItemStart.bytes> start{};
     if (!r.raw(start.data(), start.size())) return false;
-    MemoryInput startBytes(start);
-    FieldReader fromStart(startBytes);
+    constexpr size_t kTyp = fields::indexOf(record_fields::kItem, &TNMediaItem::Typ);
+    static_assert(kTyp < kItemStart.fields);
+    ByteCursor atTyp{std::span<const uint8_t>(start).subspan(kItemStart.offsets[kTyp])};
     int32_t typ = 0;
-    fields::readOne(record_fields::kItem, fromStart, &TNMediaItem::Typ, typ, kFileVersion);
+    fields::readOne(record_fields::kItem, atTyp, &TNMediaItem::Typ, typ, kFileVersion, kTyp);
     fields::skip(record_fields::kItem, r, kFileVersion, kItemStart.fields);
     if (!r.ok() || typ < media_enums::kAudio || typ > media_enums::kKniha) return r.ok();
     if (!r.boolean()) return r.ok();
@@ -45,6 +48,8 @@ bool TNMediaItem::skip(FieldReader& r) {
             return fields::skip(record_fields::kBook, r);
     }
 }
+template bool TNMediaItem::skip(FieldReader&);
+template bool TNMediaItem::skip(ByteCursor&);
 
 // A record of no kind stores nothing here, so the presence byte exists only for kinds 1-3;
 // reading it for every record would take the next record's first byte.

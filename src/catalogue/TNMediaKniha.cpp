@@ -1,6 +1,8 @@
 #include "catalogue/TNMediaKniha.h"
 
 #include "catalogue/RecordFields.h"
+#include "core/ByteCursor.h"
+#include "core/Flatten.h"
 
 static_assert(TNMediaKnihaKapitola::kMinBytes == fields::minBytes(record_fields::kChapter));
 
@@ -9,7 +11,12 @@ bool TNMediaKnihaKapitola::read(FieldReader& r) {
     return r.ok();
 }
 
-bool TNMediaKnihaKapitola::skip(FieldReader& r) { return fields::skip(record_fields::kChapter, r); }
+template <class Reader>
+LUMIDEX_FLATTEN bool TNMediaKnihaKapitola::skip(Reader& r) {
+    return fields::skip(record_fields::kChapter, r);
+}
+template bool TNMediaKnihaKapitola::skip(FieldReader&);
+template bool TNMediaKnihaKapitola::skip(ByteCursor&);
 
 void TNMediaKnihaKapitola::write(FieldWriter& w) const { fields::write(record_fields::kChapter, w, *this); }
 

@@ -17,7 +17,8 @@ struct TNMediaKnihaKapitola {
     TNString Popis;
 
     bool read(FieldReader& r);
-    static bool skip(FieldReader& r);
+    template <class Reader>
+    static bool skip(Reader& r);
     void write(FieldWriter& w) const;
     friend bool operator==(const TNMediaKnihaKapitola&, const TNMediaKnihaKapitola&) = default;
 };

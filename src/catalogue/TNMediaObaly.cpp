@@ -1,6 +1,8 @@
 #include "catalogue/TNMediaObaly.h"
 
 #include "catalogue/RecordFields.h"
+#include "core/ByteCursor.h"
+#include "core/Flatten.h"
 
 static_assert(TNMediaObal::kMinBytes == fields::minBytes(record_fields::kCover));
 
@@ -9,6 +11,11 @@ bool TNMediaObal::read(FieldReader& r) {
     return r.ok();
 }
 
-bool TNMediaObal::skip(FieldReader& r) { return fields::skip(record_fields::kCover, r); }
+template <class Reader>
+LUMIDEX_FLATTEN bool TNMediaObal::skip(Reader& r) {
+    return fields::skip(record_fields::kCover, r);
+}
+template bool TNMediaObal::skip(FieldReader&);
+template bool TNMediaObal::skip(ByteCursor&);
 
 void TNMediaObal::write(FieldWriter& w) const { fields::write(record_fields::kCover, w, *this); }

@@ -20,7 +20,8 @@ struct TNMediaObal {
     mutable CoverPictureCache pictures;
 
     bool read(FieldReader& r);
-    static bool skip(FieldReader& r);
+    template <class Reader>
+    static bool skip(Reader& r);
     void write(FieldWriter& w) const;
     friend bool operator==(const TNMediaObal&, const TNMediaObal&) = default;
 };

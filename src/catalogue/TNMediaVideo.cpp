@@ -1,6 +1,8 @@
 #include "catalogue/TNMediaVideo.h"
 
 #include "catalogue/RecordFields.h"
+#include "core/ByteCursor.h"
+#include "core/Flatten.h"
 
 static_assert(TNMediaVideoStopa::kMinBytes == fields::minBytes(record_fields::kVideoTrack));
 static_assert(TNMediaVideoMedium::kMinBytes == fields::minBytes(record_fields::kVideoMedium));
@@ -11,7 +13,12 @@ bool TNMediaVideoStopa::read(FieldReader& r) {
     return r.ok();
 }
 
-bool TNMediaVideoStopa::skip(FieldReader& r) { return fields::skip(record_fields::kVideoTrack, r); }
+template <class Reader>
+LUMIDEX_FLATTEN bool TNMediaVideoStopa::skip(Reader& r) {
+    return fields::skip(record_fields::kVideoTrack, r);
+}
+template bool TNMediaVideoStopa::skip(FieldReader&);
+template bool TNMediaVideoStopa::skip(ByteCursor&);
 
 void TNMediaVideoStopa::write(FieldWriter& w) const { fields::write(record_fields::kVideoTrack, w, *this); }
 
@@ -20,7 +27,12 @@ bool TNMediaVideoMedium::read(FieldReader& r) {
     return r.ok();
 }
 
-bool TNMediaVideoMedium::skip(FieldReader& r) { return fields::skip(record_fields::kVideoMedium, r); }
+template <class Reader>
+LUMIDEX_FLATTEN bool TNMediaVideoMedium::skip(Reader& r) {
+    return fields::skip(record_fields::kVideoMedium, r);
+}
+template bool TNMediaVideoMedium::skip(FieldReader&);
+template bool TNMediaVideoMedium::skip(ByteCursor&);
 
 void TNMediaVideoMedium::write(FieldWriter& w) const { fields::write(record_fields::kVideoMedium, w, *this); }
 
@@ -29,7 +41,12 @@ bool TNMediaVideoPostava::read(FieldReader& r) {
     return r.ok();
 }
 
-bool TNMediaVideoPostava::skip(FieldReader& r) { return fields::skip(record_fields::kCastMember, r); }
+template <class Reader>
+LUMIDEX_FLATTEN bool TNMediaVideoPostava::skip(Reader& r) {
+    return fields::skip(record_fields::kCastMember, r);
+}
+template bool TNMediaVideoPostava::skip(FieldReader&);
+template bool TNMediaVideoPostava::skip(ByteCursor&);
 
 void TNMediaVideoPostava::write(FieldWriter& w) const { fields::write(record_fields::kCastMember, w, *this); }
 

@@ -26,7 +26,8 @@ struct TNMediaVideoStopa {
     TNString Rozliseni;
 
     bool read(FieldReader& r);
-    static bool skip(FieldReader& r);
+    template <class Reader>
+    static bool skip(Reader& r);
     void write(FieldWriter& w) const;
     friend bool operator==(const TNMediaVideoStopa&, const TNMediaVideoStopa&) = default;
 };
@@ -39,7 +40,8 @@ struct TNMediaVideoMedium : TNMediaMediumHead {
     TNMediaVideoStopy Stopy;
 
     bool read(FieldReader& r);
-    static bool skip(FieldReader& r);
+    template <class Reader>
+    static bool skip(Reader& r);
     void write(FieldWriter& w) const;
     friend bool operator==(const TNMediaVideoMedium&, const TNMediaVideoMedium&) = default;
 };
@@ -56,7 +58,8 @@ struct TNMediaVideoPostava {
     int32_t Typ = 0;  // character type, see MediaEnums.h
 
     bool read(FieldReader& r);
-    static bool skip(FieldReader& r);
+    template <class Reader>
+    static bool skip(Reader& r);
     void write(FieldWriter& w) const;
     friend bool operator==(const TNMediaVideoPostava&, const TNMediaVideoPostava&) = default;
 };

@@ -125,7 +125,8 @@ public:
     }
 
     // Passes over a stored list with the checks read() makes, keeping nothing.
-    static bool skip(FieldReader& r) {
+    template <class Reader>
+    static bool skip(Reader& r) {
         if (r.u2() != kVersion) r.fail();
         const uint32_t n = r.u4();
         if (!r.countFits(n, Item::kMinBytes, kCapacity)) return false;

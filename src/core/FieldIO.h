@@ -69,9 +69,10 @@ public:
     // the input must be able to hold that many items of at least minItemBytes each.
     bool countFits(uint32_t count, uint32_t minItemBytes, uint32_t capacity);
 
-private:
+    // The longest text any field may hold.
     static constexpr uint32_t kMaxTextLength = 0x7FFFFFFF;
 
+private:
     uint32_t readUIntSlowly(int bytes);
     bool skipTextSlowly(uint32_t length);
 

@@ -198,8 +198,8 @@ struct IdsForm;
 
 namespace detail {
 
-template <Stored S, class T>
-void readValue(FieldReader& r, T& v) {
+template <Stored S, class T, class Reader>
+void readValue(Reader& r, T& v) {
     if constexpr (S == Stored::U1) {
         v = static_cast<T>(r.u1());
     } else if constexpr (S == Stored::U2) {
@@ -266,8 +266,9 @@ void writeValue(FieldWriter& w, const T& v) {
 
 namespace detail {
 
-template <Stored S, class T>
-void skipValue(FieldReader& r) {
+// Any reader with FieldReader's checks: FieldReader, or ByteCursor over bytes in memory.
+template <Stored S, class T, class Reader>
+void skipValue(Reader& r) {
     if constexpr (S == Stored::U1 || S == Stored::Flag) {
         r.u1();
     } else if constexpr (S == Stored::U2) {
@@ -388,8 +389,8 @@ enum class Step {
 // Walks the fields a file of the version holds with every check reading makes, calling
 // visit(field) before each; true when a visitor stopped it (and the reader is fine). A walk may
 // start past the first fields of a fixed start, the reader at the first field after them.
-template <class Table, class Visit>
-bool walk(const Table& table, FieldReader& r, int version, Visit&& visit, size_t first = 0) {
+template <class Table, class Reader, class Visit>
+bool walk(const Table& table, Reader& r, int version, Visit&& visit, size_t first = 0) {
     constexpr size_t kCount = std::tuple_size_v<Table>;
     std::array<bool, kCount> flags{};  // the flags passed, which decide whether storedIf fields follow
     bool stopped = false;
@@ -419,8 +420,8 @@ bool walk(const Table& table, FieldReader& r, int version, Visit&& visit, size_t
 }
 
 // Passes over a whole part as reading it would, keeping nothing.
-template <class Table>
-bool skip(const Table& table, FieldReader& r, int version = 1, size_t first = 0) {
+template <class Table, class Reader>
+bool skip(const Table& table, Reader& r, int version = 1, size_t first = 0) {
     walk(
         table, r, version, [](const auto&) { return Step::Pass; }, first);
     return r.ok();
@@ -437,8 +438,8 @@ constexpr bool isField(const F& f, T Owner::*member) {
 
 // Reads one field of a part stored in the version's form into `value`: false when the part
 // does not store it (a later version's field, a flag that leaves it out) or the reader failed.
-template <class Table, class Owner, class T>
-bool readOne(const Table& table, FieldReader& r, T Owner::*member, T& value, int version, size_t first = 0) {
+template <class Table, class Reader, class Owner, class T>
+bool readOne(const Table& table, Reader& r, T Owner::*member, T& value, int version, size_t first = 0) {
     return walk(
         table, r, version,
         [&](const auto& f) {

@@ -6,7 +6,7 @@
 
 #include "core/AppIdentity.h"
 #include "core/Arena.h"
-#include "core/ByteStream.h"
+#include "core/ByteCursor.h"
 #include "core/LargeBuffer.h"
 
 namespace catalogue_file {
@@ -54,13 +54,12 @@ bool readRecords(TNMediaList& list, FieldReader& r, uint32_t count, int version)
         return false;
     }
     if (!r.raw(bytes.get(), static_cast<size_t>(rest))) return false;
-    MemoryInput in(std::span<const uint8_t>(bytes.get(), static_cast<size_t>(rest)));
-    FieldReader records(in);
+    ByteCursor records(std::span<const uint8_t>(bytes.get(), static_cast<size_t>(rest)));
     for (uint32_t i = 0; i < count; ++i) {
-        starts.push_back(static_cast<size_t>(rest - records.remaining()));
+        starts.push_back(static_cast<size_t>(records.position() - bytes.get()));
         if (!TNMediaItem::skip(records)) return false;
     }
-    const auto end = static_cast<size_t>(rest - records.remaining());
+    const auto end = static_cast<size_t>(records.position() - bytes.get());
     if (!list.keepStoredRecords(std::move(bytes), starts, end)) {
         r.fail();
         return false;

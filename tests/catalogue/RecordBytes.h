@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "core/ByteCursor.h"
 #include "core/ByteStream.h"
 #include "core/FieldIO.h"
 
@@ -76,16 +77,21 @@ ReadOutcome readFrom(std::span<const uint8_t> bytes, T& into, Args... args) {
     FieldReader r(in);
     const bool ok = into.read(r, args...);
     EXPECT_EQ(ok, r.ok()) << "a read's result and its reader must agree";
-    // Opening a catalogue checks records by passing over them: it must accept exactly what
-    // reading accepts and end at the same byte.
+    // Opening a catalogue checks records by passing over them, through a stream or over bytes in
+    // memory: either must accept exactly what reading accepts and end at the same byte.
     if constexpr (requires { T::kFileVersion; }) {
         if (((args == T::kFileVersion) && ...)) {
+            const auto skipAgrees = [&](auto& s, const char* over) {
+                EXPECT_EQ(T::skip(s), ok) << "skipping " << over << " and reading disagree";
+                if (ok) {
+                    EXPECT_EQ(s.remaining(), r.remaining()) << "skipping " << over << " ends elsewhere than reading";
+                }
+            };
             MemoryInput again(bytes);
-            FieldReader s(again);
-            EXPECT_EQ(T::skip(s), ok) << "skipping and reading disagree";
-            if (ok) {
-                EXPECT_EQ(s.remaining(), r.remaining()) << "skipping ends elsewhere than reading";
-            }
+            FieldReader stream(again);
+            skipAgrees(stream, "a stream");
+            ByteCursor cursor(bytes);
+            skipAgrees(cursor, "bytes in memory");
         }
     }
     return {ok, r.remaining()};
