@@ -26,8 +26,11 @@ void TNMediaItem::write(FieldWriter& w) const {
     fields::write(record_fields::kItem, w, *this);
     writeKindPart(w);
 }
+
+namespace {
+
 template <class Reader>
-LUMIDEX_FLATTEN bool TNMediaItem::skip(Reader& r) {
+bool skipRecord(Reader& r) {
     using record_fields::kItemStart;
     std::array<uint8_t, kItemStart.bytes> start{};
     if (!r.raw(start.data(), start.size())) return false;
@@ -35,8 +38,8 @@ LUMIDEX_FLATTEN bool TNMediaItem::skip(Reader& r) {
     static_assert(kTyp < kItemStart.fields);
     ByteCursor atTyp{std::span<const uint8_t>(start).subspan(kItemStart.offsets[kTyp])};
     int32_t typ = 0;
-    fields::readOne(record_fields::kItem, atTyp, &TNMediaItem::Typ, typ, kFileVersion, kTyp);
-    fields::skip(record_fields::kItem, r, kFileVersion, kItemStart.fields);
+    fields::readOne(record_fields::kItem, atTyp, &TNMediaItem::Typ, typ, TNMediaItem::kFileVersion, kTyp);
+    fields::skip(record_fields::kItem, r, TNMediaItem::kFileVersion, kItemStart.fields);
     if (!r.ok() || typ < media_enums::kAudio || typ > media_enums::kKniha) return r.ok();
     if (!r.boolean()) return r.ok();
     switch (typ) {
@@ -48,8 +51,16 @@ LUMIDEX_FLATTEN bool TNMediaItem::skip(Reader& r) {
             return fields::skip(record_fields::kBook, r);
     }
 }
-template bool TNMediaItem::skip(FieldReader&);
-template bool TNMediaItem::skip(ByteCursor&);
+}  // namespace
+
+template <>
+bool TNMediaItem::skip(FieldReader& r) {
+    return skipRecord(r);
+}
+template <>
+LUMIDEX_FLATTEN bool TNMediaItem::skip(ByteCursor& r) {
+    return skipRecord(r);
+}
 
 // A record of no kind stores nothing here, so the presence byte exists only for kinds 1-3;
 // reading it for every record would take the next record's first byte.

@@ -38,10 +38,12 @@ Outcome runCommand(const CommandLine& line, std::ostream& out, const PasswordAsk
 
     switch (line.command) {
         case Command::Info:
-            return withOpenedFile(file, *password, services, [&out](const FileHeader& header, const auto& content) {
-                printInfo(out, header, content);
-                return written(out);
-            });
+            // Telling how many records there are needs no memory for all of them.
+            return withOpenedFile<CatalogueRecords::Count>(file, *password, services,
+                                                           [&out](const FileHeader& header, const auto& content) {
+                                                               printInfo(out, header, content);
+                                                               return written(out);
+                                                           });
         case Command::Dump:
             return withOpenedFile(file, *password, services, [&out](const FileHeader&, const auto& content) {
                 JsonWriter json(out);

@@ -8,10 +8,11 @@ void printHeader(std::ostream& out, const FileHeader& header) {
 
 }  // namespace
 
-void printInfo(std::ostream& out, const FileHeader& header, const CatalogueDocument& doc) {
+void printInfo(std::ostream& out, const FileHeader& header, const CountedCatalogue& catalogue) {
+    const CatalogueDocument& doc = catalogue.doc;
     const TNMediaList& list = doc.list;
     printHeader(out, header);
-    out << "records: " << list.count() << '\n'
+    out << "records: " << catalogue.records << '\n'
         << "loans: " << doc.loans.count() << '\n'
         << "passwordProtected: " << (list.passwordProtected ? "yes" : "no") << '\n'
         << "Kategorie: " << list.kategorie.list.count() << '\n'

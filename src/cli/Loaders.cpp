@@ -17,11 +17,15 @@ Outcome damaged(const fs::path& path, std::string_view kind) {
     return Outcome::failure(ExitCode::Damaged, path.string() + ": damaged " + std::string(kind) + " file");
 }
 
-Outcome readCatalogue(const fs::path& path, const TNString& password, CliServices& services, CatalogueDocument& doc) {
+Outcome readCatalogue(const fs::path& path, const TNString& password, CliServices& services, CatalogueDocument& doc,
+                      uint32_t* onlyCounted) {
     FileInput in;
     if (!in.open(path)) return Outcome::failure(ExitCode::Unreadable, path.string() + ": cannot be read");
     FieldReader r(in);
-    switch (catalogue_file::read(doc, r, password, services.verifier)) {
+    const catalogue_file::ReadResult result =
+        onlyCounted ? catalogue_file::readCountingRecords(doc, r, password, services.verifier, *onlyCounted)
+                    : catalogue_file::read(doc, r, password, services.verifier);
+    switch (result) {
         case catalogue_file::ReadResult::Ok:
             // As opening in the program does: records without an identifier get one.
             doc.list.assignMissingIdentifiers();
@@ -44,14 +48,15 @@ Outcome readCatalogue(const fs::path& path, const TNString& password, CliService
 
 const char* const kPasswordNotCp1250 = "the password holds characters Windows-1250 cannot";
 
-Outcome loadCatalogue(const fs::path& path, const TNString& password, CliServices& services, CatalogueDocument& doc) {
-    const Outcome loaded = readCatalogue(path, password, services, doc);
+Outcome loadCatalogue(const fs::path& path, const TNString& password, CliServices& services, CatalogueDocument& doc,
+                      uint32_t* onlyCounted) {
+    const Outcome loaded = readCatalogue(path, password, services, doc, onlyCounted);
     if (loaded.code != ExitCode::WrongPassword || !password.empty() || !services.askPassword) return loaded;
     const auto typed = services.askPassword(path.string());
     if (!typed || typed->empty()) return loaded;
     const auto typedText = cp1250::fromUtf8(*typed);
     if (!typedText) return Outcome::failure(ExitCode::Usage, kPasswordNotCp1250);
-    return readCatalogue(path, *typedText, services, doc);
+    return readCatalogue(path, *typedText, services, doc, onlyCounted);
 }
 
 Outcome loadContacts(const fs::path& path, CliServices& services, TNSetup& settings, TNKontakty& contacts) {

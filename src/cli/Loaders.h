@@ -14,8 +14,9 @@
 // tool's outcome. They read as the program does, conversions of older forms included.
 
 // Without a password, a protected catalogue's password is asked for once when someone can be asked.
+// With onlyCounted, the records are checked and counted into it rather than kept.
 Outcome loadCatalogue(const std::filesystem::path& path, const TNString& password, CliServices& services,
-                      CatalogueDocument& doc);
+                      CatalogueDocument& doc, uint32_t* onlyCounted = nullptr);
 extern const char* const kPasswordNotCp1250;
 // The settings are only what opening a contacts file reads and writes.
 Outcome loadContacts(const std::filesystem::path& path, CliServices& services, TNSetup& settings, TNKontakty& contacts);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -29,7 +30,11 @@ public:
             return 0;
         }
         uint32_t v = 0;
-        for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | next_[i];
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&v, next_, static_cast<size_t>(bytes));
+        } else {
+            for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | next_[i];
+        }
         next_ += bytes;
         return v;
     }

@@ -1,8 +1,15 @@
 #include "core/CharacterOrder.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "core/ByteStream.h"
+
+namespace {
+// Every weight plus one fits in 9 bits; seven positions leave the top bit of the number unused.
+constexpr int kPackedBits = 9;
+constexpr size_t kPackedPositions = 7;
+}  // namespace
 
 CharacterOrder::CharacterOrder() { setTable({}); }
 
@@ -31,4 +38,23 @@ int CharacterOrder::compare(std::string_view a, std::string_view b) const {
         if (wa != wb) return wa - wb;
     }
     return 0;
+}
+
+uint64_t CharacterOrder::packedWeights(std::string_view s) const {
+    uint64_t packed = 0;
+    for (size_t i = 0; i < kPackedPositions; ++i) {
+        // Past the terminating zero compare() never looks, and nothing is packed.
+        const int value = i < s.size() ? weight(static_cast<uint8_t>(s[i])) + 1 : i == s.size() ? weight(0) + 1 : 0;
+        packed = (packed << kPackedBits) | static_cast<uint64_t>(value);
+    }
+    return packed;
+}
+
+int CharacterOrder::compare(uint64_t packedA, std::string_view a, uint64_t packedB, std::string_view b) const {
+    if (packedA != packedB) {
+        // Up to the shorter text's terminating zero, the packs hold what compare() compares.
+        const auto differing = static_cast<size_t>(std::countl_zero(packedA ^ packedB) - 1) / kPackedBits;
+        if (differing <= std::min(a.size(), b.size())) return packedA < packedB ? -1 : 1;
+    }
+    return compare(a, b);
 }

@@ -26,6 +26,14 @@ public:
     // of the shorter text takes part, so a prefix sorts first when the table holds no zero.
     int compare(std::string_view a, std::string_view b) const;
 
+    // The weights of a text's first positions (its terminating zero among them) in one number,
+    // taken once per text for sorting many: two numbers that differ decide most comparisons
+    // without visiting the texts.
+    uint64_t packedWeights(std::string_view s) const;
+    // compare(a, b), answered from the texts' packed weights where they differ at a position
+    // compare() looks at.
+    int compare(uint64_t packedA, std::string_view a, uint64_t packedB, std::string_view b) const;
+
 private:
     std::array<int16_t, 256> weights_{};
 };

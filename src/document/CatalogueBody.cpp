@@ -1,13 +1,17 @@
 // The catalogue file's content, block by block, independent of where the bytes come from.
 #include "document/CatalogueFile.h"
 
+#include <algorithm>
 #include <new>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "core/AppIdentity.h"
 #include "core/Arena.h"
 #include "core/ByteCursor.h"
 #include "core/LargeBuffer.h"
+#include "core/ReadAhead.h"
 
 namespace catalogue_file {
 
@@ -38,28 +42,55 @@ bool readOldRecords(TNMediaList& list, FieldReader& r, uint32_t count, int versi
     return r.ok();
 }
 
+// Read in chunks: checking the records of one chunk and reading the next overlap.
+constexpr size_t kChunkBytes = size_t{128} << 10;
+
+// Checks `count` records, each as reading it would check it, window by window as `ahead` reads
+// them; a record a chunk cuts is checked once the rest of it is in, so a cut is never taken for
+// damage. Calls kept(start, end) for each record.
+template <class Kept>
+bool checkRecords(ReadAhead& ahead, uint32_t count, Kept&& kept) {
+    std::span<const uint8_t> carried;
+    uint32_t checked = 0;
+    while (checked < count) {
+        const std::optional<ReadAhead::Window> window = ahead.next(carried);
+        if (!window) return false;
+        ByteCursor records(window->bytes);
+        const uint8_t* unchecked = window->bytes.data();
+        while (checked < count && TNMediaItem::skip(records)) {
+            kept(unchecked, records.position());
+            ++checked;
+            unchecked = records.position();
+        }
+        if (checked == count) break;
+        if (window->last) return false;  // all of the record was there: it is damaged
+        carried = std::span(unchecked, window->bytes.data() + window->bytes.size());
+    }
+    return true;
+}
+
 // The records are kept as the file holds them: the rest of the file is taken into memory in
 // one piece, and each record is checked as reading it would check it, keeping nothing else.
 bool readRecords(TNMediaList& list, FieldReader& r, uint32_t count, int version) {
     if (!r.countFits(count, kMinRecordBytes, kMaxRecords)) return false;
     if (version != TNMediaItem::kFileVersion) return readOldRecords(list, r, count, version);
-    const uint64_t rest = r.remaining();
-    LargeBuffer bytes = allocateLargeBuffer(static_cast<size_t>(rest));
+    const auto rest = static_cast<size_t>(r.remaining());
+    LargeBuffer bytes = allocateLargeBuffer(rest);
     std::vector<size_t> starts;
+    size_t end = 0;
     try {
         if (!bytes) throw std::bad_alloc();
         starts.reserve(count);
-    } catch (const std::bad_alloc&) {
+        ReadAhead ahead(r, std::span<uint8_t>(bytes.get(), rest), kChunkBytes);
+        const bool checked = checkRecords(ahead, count, [&](const uint8_t* start, const uint8_t* stop) {
+            starts.push_back(static_cast<size_t>(start - bytes.get()));
+            end = static_cast<size_t>(stop - bytes.get());
+        });
+        if (!checked) return false;
+    } catch (const std::exception&) {  // no memory or no thread for reading ahead
         r.fail();
         return false;
     }
-    if (!r.raw(bytes.get(), static_cast<size_t>(rest))) return false;
-    ByteCursor records(std::span<const uint8_t>(bytes.get(), static_cast<size_t>(rest)));
-    for (uint32_t i = 0; i < count; ++i) {
-        starts.push_back(static_cast<size_t>(records.position() - bytes.get()));
-        if (!TNMediaItem::skip(records)) return false;
-    }
-    const auto end = static_cast<size_t>(records.position() - bytes.get());
     if (!list.keepStoredRecords(std::move(bytes), starts, end)) {
         r.fail();
         return false;
@@ -67,9 +98,32 @@ bool readRecords(TNMediaList& list, FieldReader& r, uint32_t count, int version)
     return true;
 }
 
-}  // namespace
+// For telling how many records there are: the chunks are read into two buffers in turn, so
+// no memory is needed for all of the file.
+bool checkRecords(FieldReader& r, uint32_t count) {
+    constexpr size_t kRoomBytes = size_t{64} << 10;  // for a record carried over, unless larger
+    try {
+        ReadAhead ahead(r, kChunkBytes, kRoomBytes);
+        return checkRecords(ahead, count, [](const uint8_t*, const uint8_t*) {});
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
-ReadResult read(CatalogueDocument& doc, FieldReader& r, const TNString& password, const PasswordVerifier& verifier) {
+bool readRecords(TNMediaList& list, FieldReader& r, uint32_t count, int version, uint32_t* onlyCounted) {
+    if (!onlyCounted) return readRecords(list, r, count, version);
+    if (version != TNMediaItem::kFileVersion) {
+        if (!readRecords(list, r, count, version)) return false;
+        *onlyCounted = static_cast<uint32_t>(list.count());
+        return true;
+    }
+    if (!r.countFits(count, kMinRecordBytes, kMaxRecords) || !checkRecords(r, count)) return false;
+    *onlyCounted = count;
+    return true;
+}
+
+ReadResult readBody(CatalogueDocument& doc, FieldReader& r, const TNString& password, const PasswordVerifier& verifier,
+                    uint32_t* onlyCounted) {
     doc.makeNew();
     uint16_t program = 0;
     const uint16_t version = readHeader(r, kMagic, &program);
@@ -92,12 +146,25 @@ ReadResult read(CatalogueDocument& doc, FieldReader& r, const TNString& password
         case TNMediaList::HeaderResult::Ok:
             break;
     }
-    if (!doc.loans.readBlock(r) || !readValueLists(list, r, version) || !readRecords(list, r, recordCount, version)) {
+    if (!doc.loans.readBlock(r) || !readValueLists(list, r, version) ||
+        !readRecords(list, r, recordCount, version, onlyCounted)) {
         doc.makeNew();
         return ReadResult::Damaged;
     }
     list.formatVersion = version;
     return ReadResult::Ok;
+}
+
+}  // namespace
+
+ReadResult read(CatalogueDocument& doc, FieldReader& r, const TNString& password, const PasswordVerifier& verifier) {
+    return readBody(doc, r, password, verifier, nullptr);
+}
+
+ReadResult readCountingRecords(CatalogueDocument& doc, FieldReader& r, const TNString& password,
+                               const PasswordVerifier& verifier, uint32_t& recordCount) {
+    recordCount = 0;
+    return readBody(doc, r, password, verifier, &recordCount);
 }
 
 bool write(CatalogueDocument& doc, FieldWriter& w) {

@@ -58,6 +58,11 @@ bool save(CatalogueDocument& doc, const TNString& path, bool reportFailure, bool
 // WrongPassword leaves an empty catalogue holding only the file's password verifier.
 enum class ReadResult { Ok, Foreign, WrongPassword, Damaged };
 ReadResult read(CatalogueDocument& doc, FieldReader& r, const TNString& password, const PasswordVerifier& verifier);
+// As read(), for tools that tell what a file holds: the records are only checked, as read()
+// checks them, and counted; the document is left without them (unless the file is of an old
+// version, whose records are read whole).
+ReadResult readCountingRecords(CatalogueDocument& doc, FieldReader& r, const TNString& password,
+                               const PasswordVerifier& verifier, uint32_t& recordCount);
 bool write(CatalogueDocument& doc, FieldWriter& w);
 
 }  // namespace catalogue_file

@@ -1,5 +1,6 @@
 #include "mainwindow/CatalogueTabs.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 #include <string>
@@ -128,26 +129,34 @@ void CatalogueTabs::sort() {
 
 void CatalogueTabs::sortBy(ColumnKind kind, KeyKind keys, bool ascending) {
     TNFiltr& rows = view();
-    std::vector<RecordKey> keyOf(static_cast<size_t>(doc_.list.count()));
+    // Each row's key lies beside its place, so sorting them compares keys next to each other.
+    struct KeyedRow {
+        RecordKey key;
+        size_t place = 0;
+    };
+    std::vector<KeyedRow> keyed(rows.rows.size());
     std::string texts, scratch;
-    std::vector<size_t> textStart(keyOf.size());
-    for (const TNJedenFiltr& row : rows.rows) {
-        const auto at = static_cast<size_t>(row.index);
-        keyOf[at] = recordKey(kind, doc_.list.view(row.index), scratch);
-        textStart[at] = texts.size();
-        texts += keyOf[at].text;
+    std::vector<size_t> textStart(keyed.size());
+    for (size_t i = 0; i < keyed.size(); ++i) {
+        keyed[i] = {recordKey(kind, doc_.list.view(rows.rows[i].index), scratch), i};
+        textStart[i] = texts.size();
+        texts += keyed[i].key.text;
     }
     // The block has stopped growing, so views into it stay valid.
-    for (const TNJedenFiltr& row : rows.rows) {
-        RecordKey& key = keyOf[static_cast<size_t>(row.index)];
-        key.text = std::string_view(texts).substr(textStart[static_cast<size_t>(row.index)], key.text.size());
+    for (size_t i = 0; i < keyed.size(); ++i) {
+        RecordKey& key = keyed[i].key;
+        key.text = std::string_view(texts).substr(textStart[i], key.text.size());
+        if (keys == KeyKind::Text) key.packed = order_.packedWeights(key.text);
     }
-    rows.sortRows(
-        [&](const TNJedenFiltr& a, const TNJedenFiltr& b) {
-            return RecordKey::compare(keyOf[static_cast<size_t>(a.index)], keyOf[static_cast<size_t>(b.index)], keys,
-                                      order_);
-        },
-        ascending);
+    // Rows with equal keys keep their order, as the lists always have.
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const KeyedRow& a, const KeyedRow& b) {
+        const int c = RecordKey::compare(a.key, b.key, keys, order_);
+        return ascending ? c < 0 : c > 0;
+    });
+    std::vector<TNJedenFiltr> sorted;
+    sorted.reserve(keyed.size());
+    for (const KeyedRow& row : keyed) sorted.push_back(rows.rows[row.place]);
+    rows.rows = std::move(sorted);
 }
 
 void CatalogueTabs::setKindFilter(int32_t item) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -72,6 +74,34 @@ TEST(CharacterOrder, AllZeroTableMakesOnlyLengthMatter) {
     EXPECT_GT(order.compare("Abc", "Abcd"), 0) << "the zero weighs more than any character";
     EXPECT_LT(order.compare("Abcd", "Abc"), 0);
     EXPECT_EQ(order.compare("", ""), 0);
+}
+
+// Sorting compares texts by their packed weights first: it must always agree with comparing the
+// texts, also where one text ends inside the packed positions, holds a zero or a character the
+// table does not list (which weighs what the end of a text may weigh).
+TEST(CharacterOrder, PackedWeightsAgreeWithComparingTheTexts) {
+    CharacterOrder withoutZero;
+    withoutZero.setTable(tableOf("cba"));
+    CharacterOrder withZero;
+    withZero.setTable(tableOf(std::string_view("ab\0c", 4)));
+    const CharacterOrder allZero;
+    std::mt19937 random(7);
+    const std::string alphabet("abcx\0", 5);
+    const auto text = [&] {
+        std::string t(random() % 11, 'a');
+        for (char& ch : t) ch = alphabet[random() % alphabet.size()];
+        return t;
+    };
+    for (const CharacterOrder* order :
+         std::initializer_list<const CharacterOrder*>{&withoutZero, &withZero, &allZero}) {
+        for (int i = 0; i < 20000; ++i) {
+            const std::string a = text();
+            const std::string b = random() % 4 ? text() : a.substr(0, random() % (a.size() + 1)) + text();
+            EXPECT_EQ(sign(order->compare(order->packedWeights(a), a, order->packedWeights(b), b)),
+                      sign(order->compare(a, b)))
+                << testing::PrintToString(a) << " vs " << testing::PrintToString(b);
+        }
+    }
 }
 
 TEST(CharacterOrder, LoadRefusesAMissingOrShortFile) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,47 @@ TEST_F(CatalogueFileTest, EveryCutOfAFileFailsCleanly) {
         const auto result = catalogue_file::read(target, r, "", verifier);
         EXPECT_NE(result, catalogue_file::ReadResult::Ok) << "cut at " << cut;
         EXPECT_EQ(target.list.count(), 0);
+    }
+}
+
+// Telling how many records a file holds checks them a chunk at a time rather than all at once:
+// it must come to what reading them all comes to, wherever a chunk cuts a record, for records
+// larger than a chunk, and for every cut and damaged byte.
+TEST_F(CatalogueFileTest, CountingRecordsAgreesWithReadingThem) {
+    doc.makeNew();
+    RandomRecords small(29);
+    RandomRecords large(31, RandomRecordSizes{.minItems = 1, .maxThumbnailBytes = 400000});
+    for (int i = 0; i < 900; ++i) {
+        const int32_t index = doc.list.addRecord(1);
+        ASSERT_TRUE(doc.list.store(index, i % 300 == 150 ? large.record(2) : small.record()));
+    }
+    MemoryOutput out;
+    FieldWriter w(out);
+    ASSERT_TRUE(catalogue_file::write(doc, w));
+    const std::vector<uint8_t> bytes = out.bytes();
+
+    const auto agree = [&](std::span<const uint8_t> file, const std::string& what) {
+        CatalogueDocument whole(clock, order);
+        CatalogueDocument counted(clock, order);
+        MemoryInput wholeIn(file);
+        FieldReader wholeReader(wholeIn);
+        MemoryInput countedIn(file);
+        FieldReader countedReader(countedIn);
+        uint32_t count = 0;
+        const catalogue_file::ReadResult read = catalogue_file::read(whole, wholeReader, "", verifier);
+        EXPECT_EQ(catalogue_file::readCountingRecords(counted, countedReader, "", verifier, count), read) << what;
+        if (read == catalogue_file::ReadResult::Ok) {
+            EXPECT_EQ(count, static_cast<uint32_t>(whole.list.count())) << what;
+        }
+        return read;
+    };
+    EXPECT_EQ(agree(bytes, "the whole file"), catalogue_file::ReadResult::Ok);
+    for (size_t k = 1; k <= 40; ++k) {
+        const size_t at = bytes.size() * k / 41;
+        agree(std::span(bytes.data(), at), "cut at " + std::to_string(at));
+        std::vector<uint8_t> damaged = bytes;
+        damaged[at] = 0xFF;  // a count or length far beyond the rest of the file, where one lies
+        agree(damaged, "damaged at " + std::to_string(at));
     }
 }
 
