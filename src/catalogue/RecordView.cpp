@@ -5,7 +5,9 @@
 #include <new>
 
 #include "catalogue/RecordFields.h"
+#include "core/ByteCursor.h"
 #include "core/ByteStream.h"
+#include "core/Flatten.h"
 
 namespace {
 
@@ -29,10 +31,9 @@ void RecordView::readStored(T TNMediaItem::*member, T& v) const {
     size_t index = 0;
     fields::forEach(kItem, [&](const auto& f) {
         using F = std::remove_cvref_t<decltype(f)>;
-        if constexpr (std::is_same_v<typename F::ValueType, T>) {
+        if constexpr (std::is_same_v<typename F::ValueType, T> && fields::fixedBytes(F::kStored) > 0) {
             if (!read && index < kItemStart.fields && f.member == member) {
-                MemoryInput in(stored_.subspan(kItemStart.offsets[index]));
-                FieldReader r(in);
+                ByteCursor r(stored_.subspan(kItemStart.offsets[index]));
                 fields::detail::readValue<F::kStored>(r, v);
                 read = true;
             }
@@ -40,8 +41,14 @@ void RecordView::readStored(T TNMediaItem::*member, T& v) const {
         ++index;
     });
     if (read) return;
-    PastStart at(stored_);
-    fields::readOne(kItem, at.r, member, v, kVersion, kItemStart.fields);
+    // Numbers, flags and dates need no more than a cursor; texts and lists are read whole.
+    if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, TNDatumCas>) {
+        ByteCursor r(stored_.subspan(kItemStart.bytes));
+        fields::readOne(kItem, r, member, v, kVersion, kItemStart.fields);
+    } else {
+        PastStart at(stored_);
+        fields::readOne(kItem, at.r, member, v, kVersion, kItemStart.fields);
+    }
 }
 
 int32_t RecordView::IDPujcky() const {
@@ -103,9 +110,9 @@ namespace {
 // Calls found(stored) with the stored bytes (complemented) of each text of the fields, in file
 // order, until it answers true.
 template <class Found>
-bool anyText(std::span<const uint8_t> stored, std::span<TNString TNMediaItem::*const> wanted, Found&& found) {
-    PastStart at(stored);
-    FieldReader& r = at.r;
+LUMIDEX_FLATTEN bool anyText(std::span<const uint8_t> stored, std::span<TNString TNMediaItem::*const> wanted,
+                             Found&& found) {
+    ByteCursor r(stored.subspan(kItemStart.bytes));
     return fields::walk(
         kItem, r, kVersion,
         [&](const auto& f) {
@@ -116,9 +123,8 @@ bool anyText(std::span<const uint8_t> stored, std::span<TNString TNMediaItem::*c
                                              : F::kStored == fields::Stored::Text16 ? 2
                                                                                     : 4;
                 const uint32_t length = r.readUInt(kPrefixBytes);
-                if (!r.ok() || length > r.remaining()) return fields::Step::Stop;
-                // The walk's bytes are all held, so they are taken where they lie.
-                const uint8_t* bytes = at.in.take(length);
+                const uint8_t* bytes = r.position();
+                if (!r.skip(length)) return fields::Step::Stop;
                 return found(std::string_view(reinterpret_cast<const char*>(bytes), length)) ? fields::Step::Stop
                                                                                              : fields::Step::Taken;
             }

@@ -44,6 +44,12 @@ public:
     int32_t i4() { return static_cast<int32_t>(readUInt(4)); }
     bool boolean() { return readUInt(1) != 0; }
 
+    void date4(TNDatumCas& d) { readDate4(*this, d); }
+    void stamp7(TNDatumCas& d) {
+        readDate4(*this, d);
+        readTime3(*this, d);
+    }
+
     bool raw(uint8_t* dst, size_t n) {
         if (!skip(n)) return false;
         if (n) std::memcpy(dst, next_ - n, n);

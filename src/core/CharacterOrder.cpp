@@ -1,15 +1,8 @@
 #include "core/CharacterOrder.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "core/ByteStream.h"
-
-namespace {
-// Every weight plus one fits in 9 bits; seven positions leave the top bit of the number unused.
-constexpr int kPackedBits = 9;
-constexpr size_t kPackedPositions = 7;
-}  // namespace
 
 CharacterOrder::CharacterOrder() { setTable({}); }
 
@@ -48,13 +41,4 @@ uint64_t CharacterOrder::packedWeights(std::string_view s) const {
         packed = (packed << kPackedBits) | static_cast<uint64_t>(value);
     }
     return packed;
-}
-
-int CharacterOrder::compare(uint64_t packedA, std::string_view a, uint64_t packedB, std::string_view b) const {
-    if (packedA != packedB) {
-        // Up to the shorter text's terminating zero, the packs hold what compare() compares.
-        const auto differing = static_cast<size_t>(std::countl_zero(packedA ^ packedB) - 1) / kPackedBits;
-        if (differing <= std::min(a.size(), b.size())) return packedA < packedB ? -1 : 1;
-    }
-    return compare(a, b);
 }

@@ -89,18 +89,6 @@ bool FieldReader::text(TNString& out, TextWidth width, bool complemented) {
     return true;
 }
 
-void FieldReader::date4(TNDatumCas& d) {
-    d.day = u1();
-    d.month = u1();
-    d.year = u2();
-}
-
-void FieldReader::time3(TNDatumCas& d) {
-    d.hour = u1();
-    d.minute = u1();
-    d.second = u1();
-}
-
 bool FieldReader::countFits(uint32_t count, uint32_t minItemBytes, uint32_t capacity) {
     if (!ok_) return false;
     // What the source holds answers most checks without asking it for the rest.

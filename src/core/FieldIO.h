@@ -10,6 +10,21 @@
 // Width of a text's length prefix in the data files.
 enum class TextWidth : int { Text8 = 8, Text16 = 16, Text24 = 24, Text32 = 32 };
 
+// Dates and times as every reader takes them: day, month UInt1, year UInt2; hour, minute,
+// second UInt1.
+template <class Reader>
+void readDate4(Reader& r, TNDatumCas& d) {
+    d.day = r.u1();
+    d.month = r.u1();
+    d.year = r.u2();
+}
+template <class Reader>
+void readTime3(Reader& r, TNDatumCas& d) {
+    d.hour = r.u1();
+    d.minute = r.u1();
+    d.second = r.u1();
+}
+
 // Reads the little-endian fields of the data files. A failure is sticky: once a read
 // runs past the end or a count cannot fit, every further read fails and returns zero,
 // so a format reader may read on and check ok() where it must decide.
@@ -58,8 +73,8 @@ public:
         return skipTextSlowly(length);
     }
 
-    void date4(TNDatumCas& d);
-    void time3(TNDatumCas& d);
+    void date4(TNDatumCas& d) { readDate4(*this, d); }
+    void time3(TNDatumCas& d) { readTime3(*this, d); }
     void stamp7(TNDatumCas& d) {
         date4(d);
         time3(d);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <new>
 #include <string>
 #include <string_view>
@@ -129,34 +130,41 @@ void CatalogueTabs::sort() {
 
 void CatalogueTabs::sortBy(ColumnKind kind, KeyKind keys, bool ascending) {
     TNFiltr& rows = view();
-    // Each row's key lies beside its place, so sorting them compares keys next to each other.
-    struct KeyedRow {
-        RecordKey key;
-        size_t place = 0;
-    };
-    std::vector<KeyedRow> keyed(rows.rows.size());
+    std::vector<RecordKey> keyOf(rows.rows.size());
     std::string texts, scratch;
-    std::vector<size_t> textStart(keyed.size());
-    for (size_t i = 0; i < keyed.size(); ++i) {
-        keyed[i] = {recordKey(kind, doc_.list.view(rows.rows[i].index), scratch), i};
+    std::vector<size_t> textStart(keyOf.size());
+    for (size_t i = 0; i < keyOf.size(); ++i) {
+        keyOf[i] = recordKey(kind, doc_.list.view(rows.rows[i].index), scratch);
         textStart[i] = texts.size();
-        texts += keyed[i].key.text;
+        texts += keyOf[i].text;
     }
+    // What sorting moves is small: a text's packed weights decide most comparisons without the
+    // key, which lies elsewhere.
+    struct SortedRow {
+        uint64_t packed = 0;
+        uint32_t length = 0;
+        uint32_t place = 0;
+    };
+    std::vector<SortedRow> sorted(keyOf.size());
     // The block has stopped growing, so views into it stay valid.
-    for (size_t i = 0; i < keyed.size(); ++i) {
-        RecordKey& key = keyed[i].key;
+    for (size_t i = 0; i < keyOf.size(); ++i) {
+        RecordKey& key = keyOf[i];
         key.text = std::string_view(texts).substr(textStart[i], key.text.size());
-        if (keys == KeyKind::Text) key.packed = order_.packedWeights(key.text);
+        sorted[i].place = static_cast<uint32_t>(i);
+        if (keys != KeyKind::Text) continue;
+        sorted[i].packed = order_.packedWeights(key.text);
+        sorted[i].length = static_cast<uint32_t>(std::min<size_t>(key.text.size(), UINT32_MAX));
     }
     // Rows with equal keys keep their order, as the lists always have.
-    std::stable_sort(keyed.begin(), keyed.end(), [&](const KeyedRow& a, const KeyedRow& b) {
-        const int c = RecordKey::compare(a.key, b.key, keys, order_);
+    std::stable_sort(sorted.begin(), sorted.end(), [&](const SortedRow& a, const SortedRow& b) {
+        int c = CharacterOrder::comparePacked(a.packed, a.length, b.packed, b.length);
+        if (c == 0) c = RecordKey::compare(keyOf[a.place], keyOf[b.place], keys, order_);
         return ascending ? c < 0 : c > 0;
     });
-    std::vector<TNJedenFiltr> sorted;
-    sorted.reserve(keyed.size());
-    for (const KeyedRow& row : keyed) sorted.push_back(rows.rows[row.place]);
-    rows.rows = std::move(sorted);
+    std::vector<TNJedenFiltr> inOrder;
+    inOrder.reserve(sorted.size());
+    for (const SortedRow& row : sorted) inOrder.push_back(rows.rows[row.place]);
+    rows.rows = std::move(inOrder);
 }
 
 void CatalogueTabs::setKindFilter(int32_t item) {

@@ -73,7 +73,7 @@ RecordKey recordKey(ColumnKind column, const RecordView& m, std::string& scratch
 }
 
 int RecordKey::compare(const RecordKey& a, const RecordKey& b, KeyKind kind, const CharacterOrder& order) {
-    if (kind == KeyKind::Text) return order.compare(a.packed, a.text, b.packed, b.text);
+    if (kind == KeyKind::Text) return order.compare(a.text, b.text);
     if (a.major != b.major) return a.major < b.major ? -1 : 1;
     return (a.minor > b.minor) - (a.minor < b.minor);
 }

@@ -19,10 +19,8 @@ struct RecordKey {
     int64_t major = 0;      // the number; of a date: year, month, day
     int64_t minor = 0;      // of a date: hour, minute, second (milliseconds never count)
     std::string_view text;  // a view of the record's text
-    uint64_t packed = 0;    // the text's packed weights in the character order, when set
 
-    // Three-way comparison (negative, zero, positive) of two keys of the same column; text keys
-    // must have their packed weights set.
+    // Three-way comparison (negative, zero, positive) of two keys of the same column.
     static int compare(const RecordKey& a, const RecordKey& b, KeyKind kind, const CharacterOrder& order);
 };
 
