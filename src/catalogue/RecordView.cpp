@@ -7,7 +7,6 @@
 #include "catalogue/RecordFields.h"
 #include "core/ByteCursor.h"
 #include "core/ByteStream.h"
-#include "core/Flatten.h"
 
 namespace {
 
@@ -110,8 +109,7 @@ namespace {
 // Calls found(stored) with the stored bytes (complemented) of each text of the fields, in file
 // order, until it answers true.
 template <class Found>
-LUMIDEX_FLATTEN bool anyText(std::span<const uint8_t> stored, std::span<TNString TNMediaItem::*const> wanted,
-                             Found&& found) {
+bool anyText(std::span<const uint8_t> stored, std::span<TNString TNMediaItem::*const> wanted, Found&& found) {
     ByteCursor r(stored.subspan(kItemStart.bytes));
     return fields::walk(
         kItem, r, kVersion,
