@@ -12,7 +12,7 @@
 // walks that check each record of a whole catalogue. The position is the cursor's own, not a
 // stream's behind a reference, so a walk keeps it at hand instead of in memory. A failure is
 // sticky as the reader's: nothing is left to take after it.
-class ByteCursor {
+class ByteCursor : public FieldTaking<ByteCursor> {
 public:
     explicit ByteCursor(std::span<const uint8_t> bytes) : next_(bytes.data()), end_(bytes.data() + bytes.size()) {}
 
@@ -38,18 +38,6 @@ public:
         next_ += bytes;
         return v;
     }
-    uint8_t u1() { return static_cast<uint8_t>(readUInt(1)); }
-    uint16_t u2() { return static_cast<uint16_t>(readUInt(2)); }
-    uint32_t u4() { return readUInt(4); }
-    int32_t i4() { return static_cast<int32_t>(readUInt(4)); }
-    bool boolean() { return readUInt(1) != 0; }
-
-    void date4(TNDatumCas& d) { readDate4(*this, d); }
-    void stamp7(TNDatumCas& d) {
-        readDate4(*this, d);
-        readTime3(*this, d);
-    }
-
     bool raw(uint8_t* dst, size_t n) {
         if (!skip(n)) return false;
         if (n) std::memcpy(dst, next_ - n, n);

@@ -10,25 +10,41 @@
 // Width of a text's length prefix in the data files.
 enum class TextWidth : int { Text8 = 8, Text16 = 16, Text24 = 24, Text32 = 32 };
 
-// Dates and times as every reader takes them: day, month UInt1, year UInt2; hour, minute,
-// second UInt1.
+// The fields every reader builds from its readUInt: numbers of 1..4 bytes, least significant
+// first; dates as day, month UInt1, year UInt2; times as hour, minute, second UInt1.
 template <class Reader>
-void readDate4(Reader& r, TNDatumCas& d) {
-    d.day = r.u1();
-    d.month = r.u1();
-    d.year = r.u2();
-}
-template <class Reader>
-void readTime3(Reader& r, TNDatumCas& d) {
-    d.hour = r.u1();
-    d.minute = r.u1();
-    d.second = r.u1();
-}
+class FieldTaking {
+public:
+    uint8_t u1() { return static_cast<uint8_t>(self().readUInt(1)); }
+    uint16_t u2() { return static_cast<uint16_t>(self().readUInt(2)); }
+    uint32_t u4() { return self().readUInt(4); }
+    // A 32-bit field that holds a signed value (-1 stored as FF FF FF FF).
+    int32_t i4() { return static_cast<int32_t>(self().readUInt(4)); }
+    bool boolean() { return self().readUInt(1) != 0; }
+
+    void date4(TNDatumCas& d) {
+        d.day = u1();
+        d.month = u1();
+        d.year = u2();
+    }
+    void time3(TNDatumCas& d) {
+        d.hour = u1();
+        d.minute = u1();
+        d.second = u1();
+    }
+    void stamp7(TNDatumCas& d) {
+        date4(d);
+        time3(d);
+    }
+
+private:
+    Reader& self() { return static_cast<Reader&>(*this); }
+};
 
 // Reads the little-endian fields of the data files. A failure is sticky: once a read
 // runs past the end or a count cannot fit, every further read fails and returns zero,
 // so a format reader may read on and check ok() where it must decide.
-class FieldReader {
+class FieldReader : public FieldTaking<FieldReader> {
 public:
     explicit FieldReader(InputStream& in) : in_(in) {}
 
@@ -45,12 +61,6 @@ public:
         for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | b[i];
         return v;
     }
-    uint8_t u1() { return static_cast<uint8_t>(readUInt(1)); }
-    uint16_t u2() { return static_cast<uint16_t>(readUInt(2)); }
-    uint32_t u4() { return readUInt(4); }
-    // A 32-bit field that holds a signed value (-1 stored as FF FF FF FF).
-    int32_t i4() { return static_cast<int32_t>(readUInt(4)); }
-    bool boolean() { return readUInt(1) != 0; }
 
     // Length prefix, then the bytes, complemented when asked. The length is checked
     // against what remains before anything is allocated.
@@ -71,13 +81,6 @@ public:
             return true;
         }
         return skipTextSlowly(length);
-    }
-
-    void date4(TNDatumCas& d) { readDate4(*this, d); }
-    void time3(TNDatumCas& d) { readTime3(*this, d); }
-    void stamp7(TNDatumCas& d) {
-        date4(d);
-        time3(d);
     }
 
     // A count of items about to be read: it must not exceed the capacity and the rest of
