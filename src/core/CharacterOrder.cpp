@@ -33,9 +33,9 @@ int CharacterOrder::compare(std::string_view a, std::string_view b) const {
     return 0;
 }
 
-uint64_t CharacterOrder::packedWeights(std::string_view s) const {
+uint64_t CharacterOrder::packedWeights(std::string_view s, size_t first) const {
     uint64_t packed = 0;
-    for (size_t i = 0; i < kPackedPositions; ++i) {
+    for (size_t i = first; i < first + kPackedPositions; ++i) {
         // Past the terminating zero compare() never looks, and nothing is packed.
         const int value = i < s.size() ? weight(static_cast<uint8_t>(s[i])) + 1 : i == s.size() ? weight(0) + 1 : 0;
         packed = (packed << kPackedBits) | static_cast<uint64_t>(value);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Cp1250.h"
+#include "core/TextOrder.h"
 #include "mainwindow/RecordSortKeys.h"
 
 namespace {
@@ -138,32 +139,25 @@ void CatalogueTabs::sortBy(ColumnKind kind, KeyKind keys, bool ascending) {
         textStart[i] = texts.size();
         texts += keyOf[i].text;
     }
-    // What sorting moves is small: a text's packed weights decide most comparisons without the
-    // key, which lies elsewhere.
-    struct SortedRow {
-        uint64_t packed = 0;
-        uint32_t length = 0;
-        uint32_t place = 0;
-    };
-    std::vector<SortedRow> sorted(keyOf.size());
-    // The block has stopped growing, so views into it stay valid.
-    for (size_t i = 0; i < keyOf.size(); ++i) {
-        RecordKey& key = keyOf[i];
-        key.text = std::string_view(texts).substr(textStart[i], key.text.size());
-        sorted[i].place = static_cast<uint32_t>(i);
-        if (keys != KeyKind::Text) continue;
-        sorted[i].packed = order_.packedWeights(key.text);
-        sorted[i].length = static_cast<uint32_t>(std::min<size_t>(key.text.size(), UINT32_MAX));
+    std::vector<uint32_t> places;
+    if (keys == KeyKind::Text) {
+        // The block has stopped growing, so views into it stay valid.
+        std::vector<std::string_view> textOf(keyOf.size());
+        for (size_t i = 0; i < keyOf.size(); ++i)
+            textOf[i] = std::string_view(texts).substr(textStart[i], keyOf[i].text.size());
+        places = stableTextOrder(order_, textOf, ascending);
+    } else {
+        places.resize(keyOf.size());
+        for (size_t i = 0; i < places.size(); ++i) places[i] = static_cast<uint32_t>(i);
+        // Rows with equal keys keep their order, as the lists always have.
+        std::stable_sort(places.begin(), places.end(), [&](uint32_t a, uint32_t b) {
+            const int c = RecordKey::compare(keyOf[a], keyOf[b], keys, order_);
+            return ascending ? c < 0 : c > 0;
+        });
     }
-    // Rows with equal keys keep their order, as the lists always have.
-    std::stable_sort(sorted.begin(), sorted.end(), [&](const SortedRow& a, const SortedRow& b) {
-        int c = CharacterOrder::comparePacked(a.packed, a.length, b.packed, b.length);
-        if (c == 0) c = RecordKey::compare(keyOf[a.place], keyOf[b.place], keys, order_);
-        return ascending ? c < 0 : c > 0;
-    });
     std::vector<TNJedenFiltr> inOrder;
-    inOrder.reserve(sorted.size());
-    for (const SortedRow& row : sorted) inOrder.push_back(rows.rows[row.place]);
+    inOrder.reserve(places.size());
+    for (const uint32_t place : places) inOrder.push_back(rows.rows[place]);
     rows.rows = std::move(inOrder);
 }
 

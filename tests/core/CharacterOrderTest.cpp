@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <initializer_list>
 #include <iterator>
 #include <random>
 #include <set>
@@ -11,6 +10,7 @@
 
 #include "core/CharacterOrder.h"
 #include "core/Cp1250.h"
+#include "core/TextOrder.h"
 
 namespace {
 
@@ -76,38 +76,55 @@ TEST(CharacterOrder, AllZeroTableMakesOnlyLengthMatter) {
     EXPECT_EQ(order.compare("", ""), 0);
 }
 
-// Sorting compares texts by their packed weights first: where those decide, they must agree with
-// comparing the texts, also where one text ends inside the packed positions, holds a zero or a
-// character the table does not list (which weighs what the end of a text may weigh).
-TEST(CharacterOrder, PackedWeightsAgreeWithComparingTheTexts) {
+// Sorting a list by a text must give exactly the stable sort by compare(): over long shared
+// beginnings (so that several slices of packed weights decide), many equal texts, both
+// directions, and texts holding a zero or a character the table does not list, which weigh
+// what the end of a text may weigh.
+TEST(StableTextOrder, IsTheStableSortByComparingTheTexts) {
     CharacterOrder withoutZero;
     withoutZero.setTable(tableOf("cba"));
     CharacterOrder withZero;
     withZero.setTable(tableOf(std::string_view("ab\0c", 4)));
     const CharacterOrder allZero;
+    CharacterOrder czech;
+    ASSERT_TRUE(czech.load(kZnaky));
     std::mt19937 random(7);
-    const std::string alphabet("abcx\0", 5);
-    const auto text = [&] {
-        std::string t(random() % 11, 'a');
-        for (char& ch : t) ch = alphabet[random() % alphabet.size()];
+    const auto textOf = [&](std::string_view alphabet) {
+        static const std::string beginnings[] = {"", "abcabcabcabcab", "abcabcabcabcabcabcabca", "bbbbbbb"};
+        std::string t = beginnings[random() % std::size(beginnings)];
+        for (auto n = random() % 9; n > 0; --n) t += alphabet[random() % alphabet.size()];
         return t;
     };
-    int decided = 0;
-    for (const CharacterOrder* order :
-         std::initializer_list<const CharacterOrder*>{&withoutZero, &withZero, &allZero}) {
-        for (int i = 0; i < 20000; ++i) {
-            const std::string a = text();
-            const std::string b = random() % 4 ? text() : a.substr(0, random() % (a.size() + 1)) + text();
-            const int packed =
-                CharacterOrder::comparePacked(order->packedWeights(a), a.size(), order->packedWeights(b), b.size());
-            if (packed != 0) {
-                ++decided;
-                EXPECT_EQ(packed, sign(order->compare(a, b)))
-                    << testing::PrintToString(a) << " vs " << testing::PrintToString(b);
-            }
+    const struct {
+        const CharacterOrder* order;
+        std::string_view alphabet;
+        const char* what;
+    } cases[] = {
+        {&withoutZero, "abc", "every character listed, the end weighs -1"},
+        {&withoutZero, "abcx", "a missing character weighs what the end weighs"},
+        {&withZero, "abc", "the end weighs as a listed zero"},
+        {&withZero, std::string_view("abcx\0", 5), "zeros inside the texts"},
+        {&allZero, "abc", "no table: every character weighs the same"},
+        {&allZero, std::string_view("ab\0", 3), "no table, zeros inside the texts"},
+        {&czech, "abcAB\xE8", "the shipped table"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> owned(3000);
+        for (std::string& text : owned) text = textOf(c.alphabet);
+        for (size_t i = 0; i < owned.size(); i += 5) owned[i] = owned[random() % owned.size()];
+        const std::vector<std::string_view> texts(owned.begin(), owned.end());
+        for (const bool ascending : {true, false}) {
+            std::vector<uint32_t> expected(texts.size());
+            for (size_t i = 0; i < expected.size(); ++i) expected[i] = static_cast<uint32_t>(i);
+            std::stable_sort(expected.begin(), expected.end(), [&](uint32_t a, uint32_t b) {
+                const int r = c.order->compare(texts[a], texts[b]);
+                return ascending ? r < 0 : r > 0;
+            });
+            EXPECT_EQ(stableTextOrder(*c.order, texts, ascending), expected)
+                << c.what << (ascending ? ", ascending" : ", descending");
         }
     }
-    EXPECT_GT(decided, 30000) << "the packs should decide most of these comparisons";
+    EXPECT_TRUE(stableTextOrder(czech, {}, true).empty());
 }
 
 TEST(CharacterOrder, LoadRefusesAMissingOrShortFile) {
