@@ -81,6 +81,11 @@ public:
     // view last until the record is stored, packed or moved.
     int32_t count() const { return static_cast<int32_t>(slots_.size()); }
     RecordView view(int32_t index) const;
+    // Asks the processor to fetch the start of a record's bytes, for a loop over many records
+    // that will read it a few records later: those bytes lie all over a large block.
+    void prefetch(int32_t index) const {
+        if (index < count()) __builtin_prefetch(slots_[static_cast<size_t>(index)].stored.data());
+    }
     TNMediaItem& record(int32_t index);
     // Replaces a record as a whole; false when memory runs out (the record then unchanged).
     bool store(int32_t index, const TNMediaItem& record);

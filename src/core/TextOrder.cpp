@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
+
+// Below this many rows comparing beats passing over them once for each digit.
+constexpr size_t kRadixFromRows = 2048;
 
 struct Row {
     uint64_t packed = 0;
@@ -30,6 +34,43 @@ bool endsStandApart(const CharacterOrder& order, std::span<const std::string_vie
     });
 }
 
+// Orders rows by their packs, rows with equal packs in the order they came in (which is the
+// order of their places). Large runs go digit by digit, least significant first; that keeps
+// equal packs in order by itself.
+void sortByPacked(std::vector<Row>::iterator begin, std::vector<Row>::iterator end, bool ascending,
+                  std::vector<Row>& scratch) {
+    const auto size = static_cast<size_t>(end - begin);
+    if (size < kRadixFromRows) {
+        std::sort(begin, end, [ascending](const Row& a, const Row& b) {
+            if (a.packed != b.packed) return ascending == (a.packed < b.packed);
+            return a.place < b.place;
+        });
+        return;
+    }
+    // Descending is ascending over the complements, which keeps the equal ones in order too.
+    const uint64_t flip = ascending ? 0 : ~uint64_t{0};
+    constexpr int kDigits = 8;
+    std::array<std::array<size_t, 256>, kDigits> counts{};
+    for (auto row = begin; row != end; ++row) {
+        const uint64_t key = row->packed ^ flip;
+        for (int d = 0; d < kDigits; ++d) ++counts[static_cast<size_t>(d)][(key >> (8 * d)) & 0xFF];
+    }
+    scratch.resize(size);
+    Row* from = &*begin;
+    Row* to = scratch.data();
+    for (int d = 0; d < kDigits; ++d) {
+        std::array<size_t, 256>& count = counts[static_cast<size_t>(d)];
+        // A digit every row shares moves nothing.
+        if (std::find(count.begin(), count.end(), size) != count.end()) continue;
+        size_t at = 0;
+        for (size_t& c : count) at += std::exchange(c, at);
+        for (const Row* row = from; row != from + size; ++row)
+            to[count[((row->packed ^ flip) >> (8 * d)) & 0xFF]++] = *row;
+        std::swap(from, to);
+    }
+    if (from != &*begin) std::copy(from, from + size, begin);
+}
+
 std::vector<uint32_t> stableSorted(const CharacterOrder& order, std::span<const std::string_view> texts,
                                    bool ascending) {
     std::vector<uint32_t> places(texts.size());
@@ -51,16 +92,14 @@ std::vector<uint32_t> stableTextOrder(const CharacterOrder& order, std::span<con
     // Each run is sorted by its next slice of weights; rows equal there and not yet ended go
     // on to the slice after. A run always lies in the order of its places, so ties keep it.
     std::vector<Run> runs{{0, rows.size(), 0}};
+    std::vector<Row> scratch;
     while (!runs.empty()) {
         const Run run = runs.back();
         runs.pop_back();
         const auto begin = rows.begin() + static_cast<std::ptrdiff_t>(run.begin);
         const auto end = rows.begin() + static_cast<std::ptrdiff_t>(run.end);
         for (auto row = begin; row != end; ++row) row->packed = order.packedWeights(texts[row->place], run.first);
-        std::sort(begin, end, [ascending](const Row& a, const Row& b) {
-            if (a.packed != b.packed) return ascending == (a.packed < b.packed);
-            return a.place < b.place;
-        });
+        sortByPacked(begin, end, ascending, scratch);
         const size_t next = run.first + CharacterOrder::kPackedPositions;
         for (auto from = begin; from != end;) {
             const auto to = std::find_if(from, end, [&](const Row& row) { return row.packed != from->packed; });

@@ -19,6 +19,9 @@ constexpr std::array<std::string_view, TNMediaList::kTabCount> kCaptions = {" Da
 constexpr std::array<std::string_view, TNMediaList::kTabCount> kPrefixes = {"", "[Seznam přání] ", "[Smazané] ",
                                                                             "[Hledání] "};
 
+// How many records ahead loops over the records ask for their bytes.
+constexpr int32_t kPrefetchAhead = 8;
+
 bool validTab(int32_t tab) { return tab >= 0 && tab < TNMediaList::kTabCount; }
 size_t slot(int32_t tab) { return validTab(tab) ? static_cast<size_t>(tab) : 0; }
 
@@ -94,6 +97,7 @@ bool CatalogueTabs::rebuild() {
     const bool built = rows.rebuildRows(
         list.count(),
         [&](int32_t i) {
+            list.prefetch(i + kPrefetchAhead);
             const RecordView m = list.view(i);
             return belongsToTab(m, list.found(i), tab, list.searchDone) && passesFilters(m, rows);
         },
@@ -135,6 +139,7 @@ void CatalogueTabs::sortBy(ColumnKind kind, KeyKind keys, bool ascending) {
     std::string texts, scratch;
     std::vector<size_t> textStart(keyOf.size());
     for (size_t i = 0; i < keyOf.size(); ++i) {
+        if (i + kPrefetchAhead < keyOf.size()) doc_.list.prefetch(rows.rows[i + kPrefetchAhead].index);
         keyOf[i] = recordKey(kind, doc_.list.view(rows.rows[i].index), scratch);
         textStart[i] = texts.size();
         texts += keyOf[i].text;
