@@ -10,6 +10,9 @@
 #include "core/SafeFile.h"
 #include "core/TNSetupItem.h"
 
+#include <optional>
+#include <thread>
+
 namespace catalogue_file {
 
 namespace {
@@ -83,26 +86,34 @@ OpenResult openMissing(CatalogueDocument& doc, const TNString& path, CatalogueFi
     return OpenResult::NotLoaded;
 }
 
-}  // namespace
+// What opening has decided before the file is read.
+struct Opening {
+    TNString path;       // as asked
+    TNString effective;  // where it is read from
+    std::filesystem::path file;
+    FileInput in;
+    TNString password;
+};
 
-OpenResult open(CatalogueDocument& doc, const TNString& path, bool adopt, CatalogueFileServices& s) {
+// The steps before reading the file: nothing, or the result when there is nothing to read.
+std::optional<OpenResult> prepareOpen(CatalogueDocument& doc, bool adopt, CatalogueFileServices& s, Opening& o) {
     TNMediaList& list = doc.list;
     list.openFailed = false;
     doc.passwordWanted.reset();
-    const TNString e = effectiveOpenPath(path, adopt, s);
-    const std::filesystem::path file = toPath(e);
+    o.effective = effectiveOpenPath(o.path, adopt, s);
+    const TNString& e = o.effective;
+    o.file = toPath(e);
 
-    FileInput in;
     std::error_code ec;
-    if (s.portable && adopt && e.length() > 3 && !std::filesystem::exists(toPath(path), ec) &&
-        std::filesystem::exists(file, ec)) {
+    if (s.portable && adopt && e.length() > 3 && !std::filesystem::exists(toPath(o.path), ec) &&
+        std::filesystem::exists(o.file, ec)) {
         // A portable copy carried to a machine where the original path does not exist.
         doc.makeNew();
         finishOpen(doc, s.setup);
         return OpenResult::NotLoaded;
     }
-    if (e.length() <= 3 || !in.open(file)) {
-        const bool exists = e.length() > 3 && std::filesystem::exists(file, ec);
+    if (e.length() <= 3 || !o.in.open(o.file)) {
+        const bool exists = e.length() > 3 && std::filesystem::exists(o.file, ec);
         if (!exists) return openMissing(doc, e, s);
         list.openFailed = true;
         tellCannotOpen(s.platform, text("Soubor ", e,
@@ -112,16 +123,26 @@ OpenResult open(CatalogueDocument& doc, const TNString& path, bool adopt, Catalo
         finishOpen(doc, s.setup);
         return OpenResult::NotLoaded;
     }
+    o.password = offeredPassword(s.setup);
+    return std::nullopt;
+}
 
-    FieldReader r(in);
-    const TNString password = offeredPassword(s.setup);
-    const ReadResult result = read(doc, r, password, s.verifier);
-    in.close();
+ReadResult readOpened(CatalogueDocument& doc, Opening& o, const PasswordVerifier& verifier) {
+    FieldReader r(o.in);
+    const ReadResult result = read(doc, r, o.password, verifier);
+    o.in.close();
+    return result;
+}
 
+// The steps after reading the file: what the user is told, and the settings.
+OpenResult completeOpen(CatalogueDocument& doc, bool adopt, CatalogueFileServices& s, const Opening& o,
+                        ReadResult result) {
+    TNMediaList& list = doc.list;
+    const TNString& e = o.effective;
     // A file the program cannot use may still be the user's only copy: it is kept aside
     // before any save can replace it.
     const bool unusable = result == ReadResult::Foreign || result == ReadResult::Damaged;
-    const TNString keptAside = unusable && adopt ? damaged_file::keepCopyAndTell(file, s.clock.now()) : TNString();
+    const TNString keptAside = unusable && adopt ? damaged_file::keepCopyAndTell(o.file, s.clock.now()) : TNString();
     switch (result) {
         case ReadResult::Foreign:
             list.openFailed = true;
@@ -149,7 +170,7 @@ OpenResult open(CatalogueDocument& doc, const TNString& path, bool adopt, Catalo
     list.fileName = adopt ? e : TNString();
     s.setup.setText("SouborMediaList", list.fileName, setupType::Text);
     if (result == ReadResult::WrongPassword) {
-        doc.passwordWanted = CatalogueDocument::PasswordWanted{path, adopt, std::move(list.passwordVerifier), {}};
+        doc.passwordWanted = CatalogueDocument::PasswordWanted{o.path, adopt, std::move(list.passwordVerifier), {}};
         list.passwordVerifier.clear();
         return OpenResult::PasswordNeeded;
     }
@@ -159,12 +180,59 @@ OpenResult open(CatalogueDocument& doc, const TNString& path, bool adopt, Catalo
         list.markSaved();
     } else {
         list.markChanged(false, true);
-        if (list.formatVersion == 2) doc.restoredSource = file;
+        if (list.formatVersion == 2) doc.restoredSource = o.file;
     }
     s.setup.setInt("PrvniSouborMediaListUspesneOtevren", 1, setupType::Flag);
     list.assignMissingIdentifiers();
     finishOpen(doc, s.setup);
     return OpenResult::Loaded;
+}
+
+}  // namespace
+
+OpenResult open(CatalogueDocument& doc, const TNString& path, bool adopt, CatalogueFileServices& s) {
+    Opening o;
+    o.path = path;
+    if (const std::optional<OpenResult> done = prepareOpen(doc, adopt, s, o)) return *done;
+    return completeOpen(doc, adopt, s, o, readOpened(doc, o, s.verifier));
+}
+
+struct BackgroundOpen::State {
+    Opening opening;
+    std::optional<OpenResult> done;  // known before reading
+    ReadResult read = ReadResult::Damaged;
+    std::thread thread;
+};
+
+BackgroundOpen::BackgroundOpen(CatalogueDocument& doc, const TNString& path, bool adopt,
+                               CatalogueFileServices& services)
+    : doc_(doc), adopt_(adopt), services_(services), state_(std::make_unique<State>()) {
+    State& state = *state_;
+    state.opening.path = path;
+    state.done = prepareOpen(doc, adopt, services, state.opening);
+    if (state.done) return;
+    try {
+        state.thread = std::thread([&state, &doc, &verifier = services.verifier] {
+            try {
+                state.read = readOpened(doc, state.opening, verifier);
+            } catch (const std::exception&) {  // no memory: as a damaged file, as open() tells it
+                state.read = ReadResult::Damaged;
+            }
+        });
+    } catch (const std::system_error&) {  // no thread: read here
+        state.read = readOpened(doc, state.opening, services.verifier);
+    }
+}
+
+BackgroundOpen::~BackgroundOpen() {
+    if (state_->thread.joinable()) state_->thread.join();
+}
+
+OpenResult BackgroundOpen::finish() {
+    State& state = *state_;
+    if (state.thread.joinable()) state.thread.join();
+    if (!state.done) state.done = completeOpen(doc_, adopt_, services_, state.opening, state.read);
+    return *state.done;
 }
 
 bool save(CatalogueDocument& doc, const TNString& path, bool reportFailure, bool asCopy, CatalogueFileServices& s) {

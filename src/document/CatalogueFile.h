@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "core/Clock.h"
 #include "core/FieldIO.h"
@@ -48,6 +49,28 @@ enum class OpenResult {
 // otherwise (restoring a backup) the content becomes an unnamed, modified catalogue.
 // Every problem is told through the platform; the document is never left half-read.
 OpenResult open(CatalogueDocument& doc, const TNString& path, bool adopt, CatalogueFileServices& services);
+
+// open() with the file read on a thread of its own, so that the caller can do other work
+// meanwhile; that work must leave the document and the services' verifier alone until
+// finish(). What comes before reading (a missing file, say) is told at once, what comes after
+// it by finish(). Destroying it waits for the thread.
+class BackgroundOpen {
+public:
+    BackgroundOpen(CatalogueDocument& doc, const TNString& path, bool adopt, CatalogueFileServices& services);
+    ~BackgroundOpen();
+    BackgroundOpen(const BackgroundOpen&) = delete;
+    BackgroundOpen& operator=(const BackgroundOpen&) = delete;
+
+    // Waits for the file to be read, then tells what open() would tell; once.
+    OpenResult finish();
+
+private:
+    struct State;
+    CatalogueDocument& doc_;
+    const bool adopt_;
+    CatalogueFileServices& services_;
+    std::unique_ptr<State> state_;
+};
 
 // Writes the whole catalogue. A copy leaves the current file name and the modified flag
 // alone. A failed save leaves any previous file untouched and the catalogue modified.

@@ -45,11 +45,13 @@ CatalogueFileServices catalogueServices(ProgramObjects& o) {
     return services;
 }
 
-catalogue_file::OpenResult openFiles(ProgramObjects& o) {
+catalogue_file::OpenResult openFiles(ProgramObjects& o, const std::function<void()>& meanwhile) {
     ContactsFileContext contacts = contactsContext(o);
     openContacts(o.contacts, o.setup.getText(contactsSetting::kFile), true, contacts);
     CatalogueFileServices services = catalogueServices(o);
-    return catalogue_file::open(o.document, o.setup.getText("SouborMediaList"), true, services);
+    catalogue_file::BackgroundOpen catalogue(o.document, o.setup.getText("SouborMediaList"), true, services);
+    if (meanwhile) meanwhile();
+    return catalogue.finish();
 }
 
 }  // namespace startup

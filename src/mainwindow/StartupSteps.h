@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "contacts/ContactsFileContext.h"
 #include "document/CatalogueFile.h"
 #include "mainwindow/ProgramObjects.h"
@@ -14,8 +16,9 @@ bool loadAccount(ProgramObjects& objects);
 
 // Opens "SouborKontakty" and then "SouborMediaList" as the current files; a missing file
 // gives an empty one (the very first catalogue holds the example records), a damaged one
-// its message and an empty one.
-catalogue_file::OpenResult openFiles(ProgramObjects& objects);
+// its message and an empty one. `meanwhile` runs while the catalogue file is read, on a
+// thread of its own: it must leave the catalogue document alone.
+catalogue_file::OpenResult openFiles(ProgramObjects& objects, const std::function<void()>& meanwhile = {});
 
 // What opening and saving the catalogue and the contacts need, for the current account.
 CatalogueFileServices catalogueServices(ProgramObjects& objects);

@@ -156,6 +156,57 @@ TEST_F(CatalogueFileTest, ForeignAndDamagedFilesLeaveAnEmptyCatalogue) {
     }
 }
 
+// Start-up reads the catalogue on a thread while the window is built: it must end exactly as
+// opening on the spot does, told only what comes before reading until then, and waited for
+// when the caller gives up on it.
+TEST_F(CatalogueFileTest, OpeningInTheBackgroundEndsAsOpeningOnTheSpot) {
+    setup.setInt("PocetSpusteni", 1, setupType::LargeInt);
+    setup.setInt("PrvniSouborMediaListUspesneOtevren", 1, setupType::Flag);
+    fillRandom(23, 40);
+    ASSERT_TRUE(catalogue_file::save(doc, pathOf("good.dtb"), true, false, services));
+    const std::string bytes = readFileBytes(folder / "good.dtb");
+    writeFileBytes(folder / "cut.dtb", bytes.substr(0, bytes.size() - 9));
+    doc.list.passwordProtected = true;
+    doc.list.passwordVerifier = verifier.make("tajne");
+    ASSERT_TRUE(catalogue_file::save(doc, pathOf("protected.dtb"), true, false, services));
+
+    const struct {
+        const char* name;
+        catalogue_file::OpenResult expected;
+        size_t toldBeforeReading;
+    } cases[] = {
+        {"good.dtb", catalogue_file::OpenResult::Loaded, 0},
+        {"cut.dtb", catalogue_file::OpenResult::NotLoaded, 0},
+        {"protected.dtb", catalogue_file::OpenResult::PasswordNeeded, 0},
+        {"missing.dtb", catalogue_file::OpenResult::NotLoaded, 1},
+    };
+    for (const auto& c : cases) {
+        CatalogueDocument onTheSpot(clock, order);
+        platform.messages.clear();
+        EXPECT_EQ(catalogue_file::open(onTheSpot, pathOf(c.name), true, services), c.expected) << c.name;
+        const std::vector<FakePlatform::Message> told = platform.messages;
+
+        CatalogueDocument background(clock, order);
+        platform.messages.clear();
+        catalogue_file::BackgroundOpen opening(background, pathOf(c.name), true, services);
+        EXPECT_EQ(platform.messages.size(), c.toldBeforeReading) << c.name;
+        EXPECT_EQ(opening.finish(), c.expected) << c.name;
+        ASSERT_EQ(platform.messages.size(), told.size()) << c.name;
+        for (size_t i = 0; i < told.size(); ++i)
+            EXPECT_EQ(platform.messages[i].text.substr(0, 60), told[i].text.substr(0, 60)) << c.name;
+        EXPECT_EQ(contentOf(background), contentOf(onTheSpot)) << c.name;
+        EXPECT_EQ(background.list.openFailed, onTheSpot.list.openFailed) << c.name;
+        EXPECT_EQ(background.passwordWanted.has_value(), onTheSpot.passwordWanted.has_value()) << c.name;
+    }
+
+    platform.messages.clear();
+    {
+        CatalogueDocument abandoned(clock, order);
+        catalogue_file::BackgroundOpen opening(abandoned, pathOf("cut.dtb"), true, services);
+    }
+    EXPECT_TRUE(platform.messages.empty()) << "what reading found is told by finish() alone";
+}
+
 TEST_F(CatalogueFileTest, EveryCutOfAFileFailsCleanly) {
     fillRandom(13, 2);
     MemoryOutput out;

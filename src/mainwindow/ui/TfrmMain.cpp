@@ -31,8 +31,8 @@ TfrmMain::TfrmMain(ProgramObjects& objects, QWidget* parent)
     g.setVersion("Lumidex", 1, 9, "");
     g.Zalozky.add(cz("Orvanta Lumidex"), "Lumidex", "fastLumidex");
 
-    bringUpData();
-    buildWindow();
+    // The window's widgets are built while the catalogue file is read: they leave it alone.
+    bringUpData([this] { buildWindow(); });
     connectCommands();
     g.setStatusText(cz("Připraven"), 0);
     statusBar_->setVersionPanel(true, g.version());
@@ -64,9 +64,9 @@ void TfrmMain::finishBringingUp() {
 TfrmMain::~TfrmMain() { delete takeCentralWidget(); }
 
 // Settings, account, contacts and catalogue, in the order each relies on the one before.
-void TfrmMain::bringUpData() {
+void TfrmMain::bringUpData(const std::function<void()>& whileReading) {
     startup::loadAccount(o_);
-    startup::openFiles(o_);
+    startup::openFiles(o_, whileReading);
     offerRecovery(o_, *recovery_);
 }
 

@@ -109,7 +109,7 @@ private:
     void lendOrReturn();
     void changeRecords(const std::function<bool()>& change);
     void startTimers();
-    void bringUpData();
+    void bringUpData(const std::function<void()>& whileReading = {});
     void finishBringingUp();
     void askCataloguePassword();
     // The window's values into the settings, then the settings file and the registry values.
