@@ -49,8 +49,11 @@ catalogue_file::OpenResult openFiles(ProgramObjects& o, const std::function<void
     ContactsFileContext contacts = contactsContext(o);
     openContacts(o.contacts, o.setup.getText(contactsSetting::kFile), true, contacts);
     CatalogueFileServices services = catalogueServices(o);
-    catalogue_file::BackgroundOpen catalogue(o.document, o.setup.getText("SouborMediaList"), true, services);
-    if (meanwhile) meanwhile();
+    const TNString file = o.setup.getText("SouborMediaList");
+    // A thread of its own only pays when there is work to overlap: its memory comes fresh.
+    if (!meanwhile) return catalogue_file::open(o.document, file, true, services);
+    catalogue_file::BackgroundOpen catalogue(o.document, file, true, services);
+    meanwhile();
     return catalogue.finish();
 }
 
