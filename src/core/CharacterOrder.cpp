@@ -35,16 +35,11 @@ int CharacterOrder::compare(std::string_view a, std::string_view b) const {
 
 uint64_t CharacterOrder::packedWeights(std::string_view s, size_t first) const {
     uint64_t packed = 0;
-    if (first + kPackedPositions <= s.size()) {
-        // Seven characters, no end among them: what nearly every slice of a long text is.
-        for (size_t i = first; i < first + kPackedPositions; ++i)
-            packed = (packed << kPackedBits) | static_cast<uint64_t>(weight(static_cast<uint8_t>(s[i])) + 1);
-        return packed;
-    }
-    for (size_t i = first; i < first + kPackedPositions; ++i) {
-        // Past the terminating zero compare() never looks, and nothing is packed.
-        const int value = i < s.size() ? weight(static_cast<uint8_t>(s[i])) + 1 : i == s.size() ? weight(0) + 1 : 0;
-        packed = (packed << kPackedBits) | static_cast<uint64_t>(value);
-    }
+    const size_t end = first + kPackedPositions;
+    size_t i = first;
+    for (; i < std::min(end, s.size()); ++i)
+        packed = (packed << kPackedBits) | static_cast<uint64_t>(weight(static_cast<uint8_t>(s[i])) + 1);
+    // Then the terminating zero; past it compare() never looks, and nothing is packed.
+    for (; i < end; ++i) packed = (packed << kPackedBits) | static_cast<uint64_t>(i == s.size() ? weight(0) + 1 : 0);
     return packed;
 }

@@ -1,6 +1,5 @@
 #include "mainwindow/CatalogueTabs.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <new>
@@ -135,34 +134,34 @@ void CatalogueTabs::sort() {
 
 void CatalogueTabs::sortBy(ColumnKind kind, KeyKind keys, bool ascending) {
     TNFiltr& rows = view();
-    std::vector<RecordKey> keyOf(rows.rows.size());
+    std::vector<RecordKey> keyOf(static_cast<size_t>(doc_.list.count()));
     std::string texts, scratch;
     std::vector<size_t> textStart(keyOf.size());
-    for (size_t i = 0; i < keyOf.size(); ++i) {
-        if (i + kPrefetchAhead < keyOf.size()) doc_.list.prefetch(rows.rows[i + kPrefetchAhead].index);
-        keyOf[i] = recordKey(kind, doc_.list.view(rows.rows[i].index), scratch);
-        textStart[i] = texts.size();
-        texts += keyOf[i].text;
+    for (size_t i = 0; i < rows.rows.size(); ++i) {
+        if (i + kPrefetchAhead < rows.rows.size()) doc_.list.prefetch(rows.rows[i + kPrefetchAhead].index);
+        const auto at = static_cast<size_t>(rows.rows[i].index);
+        keyOf[at] = recordKey(kind, doc_.list.view(rows.rows[i].index), scratch);
+        textStart[at] = texts.size();
+        texts += keyOf[at].text;
     }
-    std::vector<uint32_t> places;
-    if (keys == KeyKind::Text) {
-        // The block has stopped growing, so views into it stay valid.
-        std::vector<std::string_view> textOf(keyOf.size());
-        for (size_t i = 0; i < keyOf.size(); ++i)
-            textOf[i] = std::string_view(texts).substr(textStart[i], keyOf[i].text.size());
-        places = stableTextOrder(order_, textOf, ascending);
-    } else {
-        places.resize(keyOf.size());
-        for (size_t i = 0; i < places.size(); ++i) places[i] = static_cast<uint32_t>(i);
-        // Rows with equal keys keep their order, as the lists always have.
-        std::stable_sort(places.begin(), places.end(), [&](uint32_t a, uint32_t b) {
-            const int c = RecordKey::compare(keyOf[a], keyOf[b], keys, order_);
-            return ascending ? c < 0 : c > 0;
-        });
+    if (keys != KeyKind::Text) {
+        rows.sortRows(
+            [&](const TNJedenFiltr& a, const TNJedenFiltr& b) {
+                return RecordKey::compare(keyOf[static_cast<size_t>(a.index)], keyOf[static_cast<size_t>(b.index)],
+                                          keys, order_);
+            },
+            ascending);
+        return;
+    }
+    // The block has stopped growing, so views into it stay valid.
+    std::vector<std::string_view> textOf(rows.rows.size());
+    for (size_t i = 0; i < textOf.size(); ++i) {
+        const auto at = static_cast<size_t>(rows.rows[i].index);
+        textOf[i] = std::string_view(texts).substr(textStart[at], keyOf[at].text.size());
     }
     std::vector<TNJedenFiltr> inOrder;
-    inOrder.reserve(places.size());
-    for (const uint32_t place : places) inOrder.push_back(rows.rows[place]);
+    inOrder.reserve(textOf.size());
+    for (const uint32_t place : stableTextOrder(order_, textOf, ascending)) inOrder.push_back(rows.rows[place]);
     rows.rows = std::move(inOrder);
 }
 
